@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+// The game scene's start-up object: fills the registry and restores the sound switches.
+class Runner : public engine::Behaviour<Runner> {
+public:
+    static constexpr int TARGET_FRAME_RATE = 60;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};

@@ -1,0 +1,22 @@
+#include "core/StaticHelper.h"
+
+// Each controller's lookup joins Init as its class joins the game scene.
+void StaticHelper::Init() {}
+
+nlohmann::ordered_json StaticHelper::StateJson() {
+    return {
+        {"gameController", gameController != nullptr},
+        {"debugUI", debugUI != nullptr},
+        {"levelController", levelController != nullptr},
+        {"grassController", grassController != nullptr},
+        {"player", player != nullptr},
+        {"uiDirector", uiDirector != nullptr},
+        {"visualsController", visualsController != nullptr},
+        {"carUnlockSystem", carUnlockSystem != nullptr},
+        {"snowmanSpawner", snowmanSpawner != nullptr},
+        {"coinSpawner", coinSpawner != nullptr},
+        {"closestSnowArrow", closestSnowArrow != nullptr},
+        {"tutorialController", tutorialController != nullptr},
+        {"dailyReward", dailyReward != nullptr},
+    };
+}

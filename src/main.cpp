@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/GameScenes.h"
+#include "core/VessaApp.h"
+#include "platform/app/Application.h"
+#include "platform/log/Log.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = engine::Options::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "snowsweep: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(engine::Options::Usage().c_str(), stdout);
+        return 0;
+    }
+    VessaApp::SetApplicationKey(options->appKey);
+    engine::Application app(*options);
+    GameScenes::Register(app);
+    return app.Run();
+}

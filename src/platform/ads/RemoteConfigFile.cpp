@@ -1,0 +1,45 @@
+#include "platform/ads/RemoteConfigFile.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/ads/JsonObjectFile.h"
+#include "platform/log/Log.h"
+
+namespace engine {
+
+RemoteConfigFile::Contents RemoteConfigFile::Read(const std::filesystem::path& path) {
+    Contents contents;
+    if (path.empty()) {
+        return contents;
+    }
+    auto file = JsonObjectFile::Read(path);
+    if (!file) {
+        Log::Warning("remote configuration " + path.string() + " ignored: " + file.Error());
+        return contents;
+    }
+    contents.values = std::move(file).Value();
+    contents.timestamp = TakeTimestamp(contents.values, path.string());
+    return contents;
+}
+
+std::optional<std::int64_t> RemoteConfigFile::TakeTimestamp(nlohmann::json& values, std::string_view where) {
+    const auto found = values.find("timestamp");
+    if (found == values.end()) {
+        return std::nullopt;
+    }
+    const nlohmann::json stamp = *found;
+    values.erase(found);
+    if (stamp.is_number_integer()) {
+        return stamp.get<std::int64_t>();
+    }
+    // Fractions are dropped; values past the 64-bit range would not convert.
+    if (stamp.is_number_float() && std::fabs(stamp.get<double>()) < 9.0e18) {
+        return static_cast<std::int64_t>(stamp.get<double>());
+    }
+    Log::Warning("remote configuration " + std::string(where) + ": \"timestamp\" is a " + stamp.type_name() +
+                 ", not a number of seconds; ignored");
+    return std::nullopt;
+}
+
+}  // namespace engine

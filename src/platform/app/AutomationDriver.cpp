@@ -1,0 +1,114 @@
+#include "platform/app/AutomationDriver.h"
+
+#include <cmath>
+
+#include "platform/time/Time.h"
+
+namespace engine {
+
+AutomationDriver::AutomationDriver(std::unique_ptr<CommandSource> source, Writer writer)
+    : source_(std::move(source)), writer_(std::move(writer)) {
+    RegisterCommand("quit", [this](const nlohmann::json&) {
+        quit_ = true;
+        return Answer::object();
+    });
+}
+
+void AutomationDriver::RegisterCommand(const std::string& name, Handler handler) {
+    handlers_[name] = std::move(handler);
+}
+
+void AutomationDriver::Poll(bool block) {
+    while (!wait_ && !quit_ && !ended_) {
+        auto line = source_->Next(block);
+        if (!line) {
+            ended_ = source_->Ended();
+            return;
+        }
+        if (line->find_first_not_of(" \t\r") == std::string::npos) {
+            continue;  // blank lines are allowed between commands
+        }
+        if (auto answer = Execute(*line)) {
+            writer_(*answer);
+        }
+    }
+}
+
+std::optional<std::string> AutomationDriver::Execute(const std::string& line) {
+    nlohmann::json command;
+    try {
+        command = nlohmann::json::parse(line);
+    } catch (const nlohmann::json::parse_error& e) {
+        return Error(std::string("malformed command: ") + e.what());
+    }
+    if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string()) {
+        return Error("a command is a JSON object with a \"cmd\" text field");
+    }
+    const std::string name = command["cmd"].get<std::string>();
+    try {
+        Answer answer;
+        if (name == "frames" || name == "seconds") {
+            answer = StartWait(command, name == "seconds");
+            if (wait_) {
+                return std::nullopt;
+            }
+        } else {
+            auto handler = handlers_.find(name);
+            if (handler == handlers_.end()) {
+                return Error("unknown command \"" + name + "\"");
+            }
+            answer = handler->second(command);
+        }
+        Answer out = {{"ok", true}};
+        out.update(answer);
+        return out.dump();
+    } catch (const DriverError& e) {
+        return Error("command \"" + name + "\": " + e.what());
+    } catch (const std::exception& e) {
+        return Error("command \"" + name + "\" failed: " + e.what());
+    }
+}
+
+AutomationDriver::Answer AutomationDriver::StartWait(const nlohmann::json& command, bool seconds) {
+    Wait wait;
+    if (seconds) {
+        const double s = Field<double>(command, "s");
+        if (!(s >= 0) || !std::isfinite(s)) {
+            throw DriverError("\"s\" must be a finite number of seconds, 0 or more");
+        }
+        wait.untilTime = Time::unscaledTime() + s;
+        if (s > 0) {
+            wait_ = wait;
+        }
+    } else {
+        const auto n = Field<std::int64_t>(command, "n");
+        if (n < 0) {
+            throw DriverError("\"n\" must be 0 or more");
+        }
+        wait.untilFrame = Time::frameCount() + n;
+        if (n > 0) {
+            wait_ = wait;
+        }
+    }
+    return {{"frame", Time::frameCount()}, {"time", Time::unscaledTime()}};
+}
+
+void AutomationDriver::AfterFrame() {
+    if (!wait_) {
+        return;
+    }
+    const bool framesDone = wait_->untilFrame >= 0 && Time::frameCount() >= wait_->untilFrame;
+    // Half a microsecond of slack: unscaled time is a sum of float frame times.
+    const bool timeDone = wait_->untilTime >= 0 && Time::unscaledTime() + 5e-7 >= wait_->untilTime;
+    if (framesDone || timeDone) {
+        wait_.reset();
+        Answer out = {{"ok", true}, {"frame", Time::frameCount()}, {"time", Time::unscaledTime()}};
+        writer_(out.dump());
+    }
+}
+
+std::string AutomationDriver::Error(const std::string& message) const {
+    return Answer{{"ok", false}, {"error", message}}.dump();
+}
+
+}  // namespace engine

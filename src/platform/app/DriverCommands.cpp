@@ -1,0 +1,136 @@
+#include "platform/app/DriverCommands.h"
+
+#include <cmath>
+
+#include "platform/ads/AdService.h"
+#include "platform/app/Application.h"
+#include "platform/app/AutomationDriver.h"
+#include "platform/app/StateRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Time.h"
+
+namespace engine {
+namespace {
+
+using Answer = AutomationDriver::Answer;
+using nlohmann::json;
+
+Answer KeyCommand(const json& command) {
+    const auto name = AutomationDriver::Field<std::string>(command, "key");
+    const auto state = AutomationDriver::Field<std::string>(command, "state");
+    const auto key = KeyFromName(name);
+    if (!key) {
+        throw DriverError("unknown key \"" + name + "\"");
+    }
+    if (state != "down" && state != "up") {
+        throw DriverError("\"state\" is \"down\" or \"up\", not \"" + state + "\"");
+    }
+    Input::QueueKey(*key, state == "down");
+    return Answer::object();
+}
+
+Answer TouchCommand(const json& command) {
+    const auto finger = command.contains("finger") ? AutomationDriver::Field<int>(command, "finger") : 0;
+    const auto x = AutomationDriver::Field<float>(command, "x");
+    const auto y = AutomationDriver::Field<float>(command, "y");
+    const auto phase = AutomationDriver::Field<std::string>(command, "phase");
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        throw DriverError("\"x\" and \"y\" must be finite");
+    }
+    TouchPhase p;
+    if (phase == "down") {
+        p = TouchPhase::Began;
+    } else if (phase == "move") {
+        p = TouchPhase::Moved;
+    } else if (phase == "up") {
+        p = TouchPhase::Ended;
+    } else {
+        throw DriverError("\"phase\" is \"down\", \"move\" or \"up\", not \"" + phase + "\"");
+    }
+    Input::QueueTouch(finger, {x, y}, p);
+    return Answer::object();
+}
+
+Answer AdsAnswer(const json& command) {
+    const auto rewarded = AutomationDriver::Field<std::string>(command, "rewarded");
+    if (rewarded == "watched") {
+        Ads().SetRewardedAnswer(RewardedAnswer::Watched);
+    } else if (rewarded == "skipped") {
+        Ads().SetRewardedAnswer(RewardedAnswer::Skipped);
+    } else if (rewarded == "unavailable") {
+        Ads().SetRewardedAnswer(RewardedAnswer::Unavailable);
+    } else {
+        throw DriverError("\"rewarded\" is \"watched\", \"skipped\" or \"unavailable\", not \"" + rewarded + "\"");
+    }
+    return Answer::object();
+}
+
+Answer ShiftClocks(const json& command) {
+    if (!command.contains("device") && !command.contains("server")) {
+        throw DriverError("give \"device\" and/or \"server\" seconds");
+    }
+    // Both are read before either moves, so a bad second field changes nothing.
+    const auto device = command.contains("device") ? AutomationDriver::Field<std::int64_t>(command, "device") : 0;
+    const auto server = command.contains("server") ? AutomationDriver::Field<std::int64_t>(command, "server") : 0;
+    if (device < 0 || server < 0) {
+        throw DriverError("clocks only move forward");
+    }
+    Clock::ShiftDevice(device);
+    Clock::ShiftServer(server);
+    if (server > 0) {
+        Ads().ShiftServerTime(server);
+    }
+    return {{"device", Clock::DeviceNow()}, {"server", Clock::ServerNow()}};
+}
+
+Answer Config(const json& command) {
+    if (!command.contains("values") || !command["values"].is_object()) {
+        throw DriverError("\"values\" must be a JSON object");
+    }
+    Ads().SetConfigurationValues(command["values"]);
+    return {{"version", Ads().Configuration().version}};
+}
+
+Answer Screenshot(const json& command, Application& app) {
+    const auto path = AutomationDriver::Field<std::string>(command, "path");
+    Window* window = app.window();
+    if (!window) {
+        throw DriverError("screenshots need window mode (the game runs headless)");
+    }
+    window->Clear({0, 0, 0, 1});
+    app.engine().Render();
+    const CapturedImage image = ScreenCapture::ReadFramebuffer(window->width(), window->height());
+    std::string error;
+    if (!ScreenCapture::WritePng(image, path, error)) {
+        throw DriverError(error);
+    }
+    return {{"path", path}, {"width", image.width}, {"height", image.height}};
+}
+
+}  // namespace
+
+void DriverCommands::Register(AutomationDriver& driver, Application& app) {
+    driver.RegisterCommand("key", KeyCommand);
+    driver.RegisterCommand("touch", TouchCommand);
+    driver.RegisterCommand("ads", AdsAnswer);
+    driver.RegisterCommand("clock", ShiftClocks);
+    driver.RegisterCommand("config", Config);
+    driver.RegisterCommand("screenshot", [&app](const json& c) { return Screenshot(c, app); });
+    driver.RegisterCommand("state", [](const json&) {
+        Answer state = {
+            {"scene", Scenes().ActiveScene() ? Scenes().ActiveScene()->name() : ""},
+            {"frame", Time::frameCount()},
+            {"time", Time::time()},
+            {"unscaledTime", Time::unscaledTime()},
+            {"timeScale", Time::timeScale()},
+            {"fixedDeltaTime", Time::fixedDeltaTime()},
+        };
+        state.update(StateRegistry::Collect());
+        return state;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "platform/app/Options.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    double dw = 0, dh = 0;
+    if (!ParseNumber(text.substr(0, x), dw) || !ParseNumber(text.substr(x + 1), dh) || dw < 1 || dh < 1 ||
+        dw > 16384 || dh > 16384) {
+        return false;
+    }
+    w = static_cast<int>(dw);
+    h = static_cast<int>(dh);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    if (const char* key = std::getenv("SNOWSWEEP_APP_KEY")) {
+        o.appKey = key;
+    }
+    using Setter = std::function<bool(Options&, const std::string&)>;
+    const std::map<std::string, Setter> withValue{
+        {"--dt", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d > 0 && d <= 1 && (op.dt = static_cast<float>(d), true); }},
+        {"--frames", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (op.frames = static_cast<std::int64_t>(d), true); }},
+        {"--seconds", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (op.seconds = d, true); }},
+        {"--seed", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (op.seed = static_cast<std::uint64_t>(d), true); }},
+        {"--window", [](Options& op, const std::string& v) { return ParseSize(v, op.windowWidth, op.windowHeight); }},
+        {"--data-dir", [](Options& op, const std::string& v) { op.dataDir = v; return !v.empty(); }},
+        {"--content", [](Options& op, const std::string& v) { op.contentDir = v; return !v.empty(); }},
+        {"--remote-config", [](Options& op, const std::string& v) { op.remoteConfig = v; return !v.empty(); }},
+        {"--log-file", [](Options& op, const std::string& v) { op.logFile = v; return !v.empty(); }},
+        {"--script", [](Options& op, const std::string& v) { op.script = v; return !v.empty(); }},
+        {"--app-key", [](Options& op, const std::string& v) { op.appKey = v; return true; }},
+    };
+    const std::map<std::string, bool Options::*> flags{
+        {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen}, {"--drive", &Options::drive},
+        {"--dev", &Options::dev},           {"--help", &Options::help},             {"-h", &Options::help},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto f = flags.find(arg); f != flags.end()) {
+            o.*(f->second) = true;
+            continue;
+        }
+        auto setter = withValue.find(arg);
+        if (setter == withValue.end()) {
+            error = "unknown option \"" + arg + "\" (see --help)";
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = "option " + arg + " needs a value";
+            return std::nullopt;
+        }
+        if (!setter->second(o, args[++i])) {
+            error = "bad value \"" + args[i] + "\" for " + arg;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string Options::Usage() {
+    std::ostringstream out;
+    out << "usage: snowsweep [options]\n"
+           "  --headless            run without a window or sound (tests, automation)\n"
+           "  --dt S                simulated frame time in headless mode (default 1/60)\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds of play\n"
+           "  --seed N              seed every random source\n"
+           "  --window WxH          window size (default 540x960)\n"
+           "  --fullscreen          fullscreen window\n"
+           "  --data-dir DIR        where saves, logs and analytics live\n"
+           "  --content DIR         the content folder\n"
+           "  --remote-config FILE  remote configuration (JSON object, optional \"timestamp\")\n"
+           "  --log-file FILE       also write the log to FILE\n"
+           "  --app-key KEY         the ad service's application key (or $SNOWSWEEP_APP_KEY)\n"
+           "  --drive               read automation commands (JSON lines) from stdin\n"
+           "  --script FILE         read automation commands from FILE\n"
+           "  --dev                 development keys and tools in the window build\n"
+           "  --help                this text\n";
+    return out.str();
+}
+
+}  // namespace engine

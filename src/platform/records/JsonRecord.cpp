@@ -1,0 +1,97 @@
+#include "platform/records/JsonRecord.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace engine {
+namespace {
+
+template <typename From>
+std::int32_t SaturateToInt32(From value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    if constexpr (std::is_signed_v<From>) {
+        if (value < Limits::min()) {
+            return Limits::min();
+        }
+    }
+    if (value > static_cast<From>(Limits::max())) {
+        return Limits::max();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::string JsonRecord::FieldPath::ToString() const {
+    std::string text = parent ? parent->ToString() : std::string();
+    if (index != kNoIndex) {
+        return text + "[" + std::to_string(index) + "]";
+    }
+    if (!text.empty()) {
+        text += '.';
+    }
+    return text.append(name);
+}
+
+bool JsonRecord::Parse(std::string_view text, nlohmann::json& value, std::string& error) {
+    try {
+        value = nlohmann::json::parse(text.begin(), text.end());
+        return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+std::string JsonRecord::NotAnObject(const nlohmann::json& value) {
+    return std::string("expected a JSON object, found ") + value.type_name();
+}
+
+double JsonRecord::ShortestDouble(float value) {
+    char buffer[32];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double result = value;
+    std::from_chars(buffer, written.ptr, result);
+    return result;
+}
+
+// Out-of-range integers saturate rather than wrap; range checks belong to the reader of the value.
+bool JsonRecord::ReadScalar(const nlohmann::json& value, std::int32_t& out) {
+    if (value.is_number_unsigned()) {
+        out = SaturateToInt32(value.get<std::uint64_t>());
+        return true;
+    }
+    if (value.is_number_integer()) {
+        out = SaturateToInt32(value.get<std::int64_t>());
+        return true;
+    }
+    return false;
+}
+
+bool JsonRecord::ReadScalar(const nlohmann::json& value, float& out) {
+    if (!value.is_number()) {
+        return false;
+    }
+    constexpr double kMax = std::numeric_limits<float>::max();
+    out = static_cast<float>(std::clamp(value.get<double>(), -kMax, kMax));
+    return true;
+}
+
+bool JsonRecord::ReadScalar(const nlohmann::json& value, bool& out) {
+    if (!value.is_boolean()) {
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool JsonRecord::ReadScalar(const nlohmann::json& value, std::string& out) {
+    if (!value.is_string()) {
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+}  // namespace engine

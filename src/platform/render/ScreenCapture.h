@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Pixels read back from the frame buffer, top row first, 8-bit RGB.
+struct CapturedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;
+};
+
+class ScreenCapture {
+public:
+    // Reads the current frame buffer (call after drawing, before presenting).
+    static CapturedImage ReadFramebuffer(int width, int height);
+    // PNG file; false with `error` naming the file when it cannot be written.
+    static bool WritePng(const CapturedImage& image, const std::filesystem::path& path, std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#include "progression/VessaServerTime.h"
+
+#include "persistence/PersistentData.h"
+#include "platform/ads/AdService.h"
+#include "platform/time/Time.h"
+
+namespace {
+
+std::int64_t ServedTimestamp() { return engine::Ads().Configuration().timestamp; }
+
+}  // namespace
+
+bool VessaServerTime::IsTimeFresh() {
+    if (configUpdated) {
+        return true;
+    }
+    auto served = static_cast<std::int32_t>(ServedTimestamp());
+    if (served == PersistentData::LoadLastConfigTimestamp()) {
+        return false;
+    }
+    PersistentData::SaveLastConfigTimestamp(served);
+    configUpdated = true;
+    return true;
+}
+
+std::int32_t VessaServerTime::GetLiveServerTime() {
+    auto sinceStart = static_cast<std::int64_t>(engine::Time::realtimeSinceStartup());
+    return static_cast<std::int32_t>(ServedTimestamp() + sinceStart);
+}

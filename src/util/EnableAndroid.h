@@ -1,0 +1,4 @@
+#pragma once
+#include "util/EnableOnPlatform.h"
+
+class EnableAndroid : public EnableOnPlatform<EnableAndroid, engine::PlatformKind::Android> {};

@@ -1,0 +1,17 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
+class TransformExtensions {
+public:
+    // Every live descendant carrying the tag, inactive ones included: depth first in child
+    // order, each child before its own descendants. The parent itself is not considered.
+    static std::vector<engine::GameObject*> FindObjectsWithTag(const engine::Transform& parent, std::string_view tag);
+
+private:
+    static void CollectWithTag(const engine::GameObject& parent, std::string_view tag,
+                               std::vector<engine::GameObject*>& found);
+};

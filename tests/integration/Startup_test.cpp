@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "support/GameProcess.h"
+
+namespace {
+
+using testing_support::GameProcess;
+using testing_support::TempDir;
+
+TEST(Startup, HeadlessRunReachesTheGameSceneAndExitsCleanly) {
+    TempDir data;
+    std::string log;
+    const int code = GameProcess::RunToExit({"--headless", "--seconds", "3", "--data-dir", data.path().string()}, &log);
+    EXPECT_EQ(code, 0) << log;
+    EXPECT_NE(log.find("scene \"SampleScene\" loaded"), std::string::npos) << log;
+}
+
+TEST(Startup, LoadingBarFollowsTheServiceThenTheSceneLoadAndTheGameSceneComesUpOnce) {
+    TempDir data;
+    GameProcess game(data.path());
+    std::vector<double> fills;
+    std::string scene;
+    for (int frame = 0; frame < 120 && scene != "SampleScene"; ++frame) {
+        game.Frames(1);
+        auto state = game.State();
+        fills.push_back(state["loadingBar"].get<double>());
+        scene = state["scene"].get<std::string>();
+    }
+    ASSERT_EQ(scene, "SampleScene");
+    ASSERT_GE(fills.size(), 3u);
+    EXPECT_LT(fills.front(), 0.5) << "the bar starts inside the service's half";
+    for (std::size_t i = 1; i < fills.size(); ++i) {
+        EXPECT_GE(fills[i], fills[i - 1]) << "the bar never moves back (frame " << i << ")";
+    }
+    EXPECT_TRUE(std::any_of(fills.begin(), fills.end(), [](double f) { return f > 0.5 && f < 1.0; }))
+        << "the scene load shows in the upper half";
+    game.Frames(30);
+    auto state = game.State();
+    EXPECT_EQ(state["sceneLoads"], (nlohmann::json{"Loading", "SampleScene"}));
+    EXPECT_TRUE(state["registry"].is_object());
+    EXPECT_EQ(state["registry"].size(), 13u);
+}
+
+TEST(Startup, SlowMotionKeyHoldsTheTimeScaleAndScalesThePhysicsStep) {
+    TempDir data;
+    GameProcess game(data.path());
+    game.Send({{"cmd", "seconds"}, {"s", 2}});
+    ASSERT_EQ(game.State()["scene"], "SampleScene");
+
+    game.Send({{"cmd", "key"}, {"key", "S"}, {"state", "down"}});
+    game.Frames(10);
+    auto slow = game.State();
+    EXPECT_FLOAT_EQ(slow["timeScale"].get<float>(), 0.2f);
+    EXPECT_FLOAT_EQ(slow["fixedDeltaTime"].get<float>(), 0.004f);
+
+    game.Send({{"cmd", "key"}, {"key", "S"}, {"state", "up"}});
+    game.Frames(1);
+    auto normal = game.State();
+    EXPECT_FLOAT_EQ(normal["timeScale"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(normal["fixedDeltaTime"].get<float>(), 0.02f);
+}
+
+TEST(Startup, BadCommandsAreAnsweredWithAnErrorAndTheGameGoesOn) {
+    TempDir data;
+    GameProcess game(data.path());
+    for (const char* line : {"not json", "[1,2]", R"({"cmd":"fly"})", R"({"cmd":"frames","n":"x"})",
+                             R"({"cmd":"key","key":"F13","state":"down"})", R"({"cmd":"screenshot","path":"x.png"})"}) {
+        auto answer = game.SendLine(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_FALSE(answer["error"].get<std::string>().empty()) << line;
+    }
+    EXPECT_EQ(game.Frames(2)["ok"], true);
+    EXPECT_EQ(game.Send({{"cmd", "quit"}})["ok"], true);
+    EXPECT_EQ(game.Wait(), 0);
+}
+
+TEST(Startup, StoredSettingsSurviveAKillRightAfterTheFirstLaunchWroteThem) {
+    TempDir data;
+    {
+        GameProcess game(data.path());
+        nlohmann::json prefs;
+        for (int i = 0; i < 200 && !prefs.contains("__FIRST__LAUNCH__"); ++i) {
+            game.Frames(1);
+            prefs = game.State()["prefs"];
+        }
+        ASSERT_TRUE(prefs.contains("__FIRST__LAUNCH__"));
+        game.Kill();
+        game.Wait();
+    }
+    GameProcess again(data.path());
+    auto prefs = again.State()["prefs"];
+    EXPECT_EQ(prefs["__FIRST__LAUNCH__"], 0);
+    EXPECT_EQ(prefs["MUSIC"], 0);
+    EXPECT_EQ(prefs["SOUND"], 1);
+}
+
+TEST(Startup, UnknownOptionAndMissingContentEachGiveOneClearMessage) {
+    TempDir data;
+    std::string log;
+    EXPECT_EQ(GameProcess::RunToExit({"--bogus"}, &log), 2);
+    EXPECT_NE(log.find("unknown option \"--bogus\""), std::string::npos) << log;
+    EXPECT_EQ(GameProcess::RunToExit({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--content",
+                                      (data.path() / "nowhere").string()},
+                                     &log),
+              1);
+    EXPECT_NE(log.find("nowhere"), std::string::npos) << log;
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Options.h"
+
+namespace {
+
+using engine::Options;
+
+TEST(Options, ParsesEveryKindOfOption) {
+    std::string error;
+    auto o = Options::Parse({"--headless", "--dt", "0.01", "--frames", "5", "--seconds", "2.5", "--seed", "42",
+                             "--window", "300x600", "--data-dir", "/tmp/d", "--script", "s.jsonl"},
+                            error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_FLOAT_EQ(o->dt, 0.01f);
+    EXPECT_EQ(o->frames, 5);
+    EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->windowWidth, 300);
+    EXPECT_EQ(o->windowHeight, 600);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->script, "s.jsonl");
+}
+
+TEST(Options, RejectsBadArgumentsNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    for (const auto& c : {Case{{"--nope"}, "unknown option \"--nope\""}, Case{{"--dt"}, "option --dt needs a value"},
+                          Case{{"--dt", "0"}, "bad value \"0\" for --dt"},
+                          Case{{"--window", "10by10"}, "bad value \"10by10\" for --window"},
+                          Case{{"--frames", "-3"}, "bad value \"-3\" for --frames"}}) {
+        std::string error;
+        EXPECT_FALSE(Options::Parse(c.args, error));
+        EXPECT_EQ(error.substr(0, c.message.size()), c.message);
+    }
+}
+
+}  // namespace

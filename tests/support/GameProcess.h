@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sys/types.h>
+
+namespace testing_support {
+
+// The game binary run headless under the automation driver, one JSON line in, one out.
+class GameProcess {
+public:
+    // Starts `snowsweep --headless --drive --data-dir DIR` plus `extraArgs`.
+    GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs = {});
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+    ~GameProcess();
+
+    // Sends one command and returns its answer (a JSON object; {"ok":false,...} on a dead game).
+    nlohmann::json Send(const nlohmann::json& command);
+    nlohmann::json SendLine(const std::string& line);
+    nlohmann::json State() { return Send({{"cmd", "state"}}); }
+    nlohmann::json Frames(int n) { return Send({{"cmd", "frames"}, {"n", n}}); }
+
+    void Kill();  // SIGKILL, no chance to clean up
+    // Closes stdin and waits; returns the exit code (-signal when killed by one).
+    int Wait();
+
+    // Runs the game to completion with these arguments and returns its exit code.
+    static int RunToExit(const std::vector<std::string>& args, std::string* stderrText = nullptr);
+
+private:
+    pid_t pid_ = -1;
+    FILE* toGame_ = nullptr;
+    FILE* fromGame_ = nullptr;
+};
+
+// A fresh empty folder under the system temp dir, removed at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testing_support
