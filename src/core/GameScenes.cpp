@@ -40,9 +40,13 @@ std::vector<std::string>& SceneLoads() {
 
 }  // namespace
 
-void GameScenes::Register(engine::Application& app) {
+void GameScenes::RegisterScenes() {
     engine::Scenes().Register(LOADING_SCENE, LoadingSceneRecipe);
     engine::Scenes().Register(LoadingScene::GAME_SCENE, GameSceneRecipe);
+}
+
+void GameScenes::Register(engine::Application& app) {
+    RegisterScenes();
     engine::Scenes().sceneLoaded.Subscribe([](engine::Scene& scene) { SceneLoads().push_back(scene.name()); });
     app.SetFirstScene(LOADING_SCENE);
     app.AddLoadHook(VessaApp::init);

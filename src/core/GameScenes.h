@@ -9,5 +9,8 @@ class GameScenes {
 public:
     static constexpr const char* LOADING_SCENE = "Loading";
 
+    // The scenes and the driver's view of them, with the loading scene first.
     static void Register(engine::Application& app);
+    // Only the scene recipes (in-process tests).
+    static void RegisterScenes();
 };

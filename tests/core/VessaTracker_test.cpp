@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/LocalAdService.h"
-#include "platform/ads/ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 using testing_support::GameProcess;
-using testing_support::TempDir;
 
 TEST(Startup, HeadlessRunReachesTheGameSceneAndExitsCleanly) {
-    TempDir data;
+    ScratchFolder data;
     std::string log;
-    const int code = GameProcess::RunToExit({"--headless", "--seconds", "3", "--data-dir", data.path().string()}, &log);
+    const int code = GameProcess::RunToExit({"--headless", "--seconds", "3", "--data-dir", data.Path().string()}, &log);
     EXPECT_EQ(code, 0) << log;
     EXPECT_NE(log.find("scene \"SampleScene\" loaded"), std::string::npos) << log;
 }
 
 TEST(Startup, LoadingBarFollowsTheServiceThenTheSceneLoadAndTheGameSceneComesUpOnce) {
-    TempDir data;
-    GameProcess game(data.path());
+    ScratchFolder data;
+    GameProcess game(data.Path());
     std::vector<double> fills;
     std::string scene;
     for (int frame = 0; frame < 120 && scene != "SampleScene"; ++frame) {
@@ -42,8 +42,8 @@ TEST(Startup, LoadingBarFollowsTheServiceThenTheSceneLoadAndTheGameSceneComesUpO
 }
 
 TEST(Startup, SlowMotionKeyHoldsTheTimeScaleAndScalesThePhysicsStep) {
-    TempDir data;
-    GameProcess game(data.path());
+    ScratchFolder data;
+    GameProcess game(data.Path());
     game.Send({{"cmd", "seconds"}, {"s", 2}});
     ASSERT_EQ(game.State()["scene"], "SampleScene");
 
@@ -61,8 +61,8 @@ TEST(Startup, SlowMotionKeyHoldsTheTimeScaleAndScalesThePhysicsStep) {
 }
 
 TEST(Startup, BadCommandsAreAnsweredWithAnErrorAndTheGameGoesOn) {
-    TempDir data;
-    GameProcess game(data.path());
+    ScratchFolder data;
+    GameProcess game(data.Path());
     for (const char* line : {"not json", "[1,2]", R"({"cmd":"fly"})", R"({"cmd":"frames","n":"x"})",
                              R"({"cmd":"key","key":"F13","state":"down"})", R"({"cmd":"screenshot","path":"x.png"})"}) {
         auto answer = game.SendLine(line);
@@ -75,9 +75,9 @@ TEST(Startup, BadCommandsAreAnsweredWithAnErrorAndTheGameGoesOn) {
 }
 
 TEST(Startup, StoredSettingsSurviveAKillRightAfterTheFirstLaunchWroteThem) {
-    TempDir data;
+    ScratchFolder data;
     {
-        GameProcess game(data.path());
+        GameProcess game(data.Path());
         nlohmann::json prefs;
         for (int i = 0; i < 200 && !prefs.contains("__FIRST__LAUNCH__"); ++i) {
             game.Frames(1);
@@ -87,7 +87,7 @@ TEST(Startup, StoredSettingsSurviveAKillRightAfterTheFirstLaunchWroteThem) {
         game.Kill();
         game.Wait();
     }
-    GameProcess again(data.path());
+    GameProcess again(data.Path());
     auto prefs = again.State()["prefs"];
     EXPECT_EQ(prefs["__FIRST__LAUNCH__"], 0);
     EXPECT_EQ(prefs["MUSIC"], 0);
@@ -95,12 +95,12 @@ TEST(Startup, StoredSettingsSurviveAKillRightAfterTheFirstLaunchWroteThem) {
 }
 
 TEST(Startup, UnknownOptionAndMissingContentEachGiveOneClearMessage) {
-    TempDir data;
+    ScratchFolder data;
     std::string log;
     EXPECT_EQ(GameProcess::RunToExit({"--bogus"}, &log), 2);
     EXPECT_NE(log.find("unknown option \"--bogus\""), std::string::npos) << log;
-    EXPECT_EQ(GameProcess::RunToExit({"--headless", "--frames", "1", "--data-dir", data.path().string(), "--content",
-                                      (data.path() / "nowhere").string()},
+    EXPECT_EQ(GameProcess::RunToExit({"--headless", "--frames", "1", "--data-dir", data.Path().string(), "--content",
+                                      (data.Path() / "nowhere").string()},
                                      &log),
               1);
     EXPECT_NE(log.find("nowhere"), std::string::npos) << log;

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ads/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/time/Clock.h"
 #include "support/GameDataTest.h"

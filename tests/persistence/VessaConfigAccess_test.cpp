@@ -9,7 +9,7 @@
 
 #include "persistence/PersistentData.h"
 #include "persistence/VessaGameConfig.h"
-#include "platform/ads/LogCapture.h"
+#include "support/LogCapture.h"
 #include "support/GameDataTest.h"
 
 namespace {

@@ -37,15 +37,4 @@ private:
     FILE* fromGame_ = nullptr;
 };
 
-// A fresh empty folder under the system temp dir, removed at destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 }  // namespace testing_support

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ads/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/random/Random.h"
 #include "platform/time/Clock.h"
 

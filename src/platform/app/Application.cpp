@@ -67,6 +67,8 @@ bool Application::SetUp(std::string& error) {
             return false;
         }
         lastCounter_ = SDL_GetPerformanceCounter();
+        // Vsync is not always there (virtual displays); never spin faster than a phone would.
+        Time::SetTargetFrameRate(kDefaultWindowFrameRate);
     } else {
         Device::SetScreenSize(options_.windowWidth, options_.windowHeight);
     }
@@ -89,6 +91,7 @@ bool Application::SetUpServices(std::string& error) {
 void Application::RegisterState() {
     StateRegistry::Add("prefs", [] { return Prefs().ToJson(); });
     StateRegistry::Add("ads", [] { return Ads().StateJson(); });
+    StateRegistry::Add("analytics", [] { return Ads().StateJson().value("analytics", nlohmann::json::array()); });
     StateRegistry::Add("device", [] { return Device::StateJson(); });
 }
 
@@ -143,10 +146,9 @@ float Application::NextDeltaTime() {
     return static_cast<float>(std::min(dt, 0.1));
 }
 
-void Application::Present() {
+void Application::Draw() {
     window_->Clear({0.62f, 0.78f, 0.92f, 1.0f});
     engine_.Render();
-    window_->Present();
 }
 
 bool Application::Start(std::string& error) {
@@ -181,7 +183,8 @@ bool Application::Step() {
     Ads().Update(dt);
     engine_.Frame(dt);
     if (window_) {
-        Present();
+        Draw();
+        window_->Present();
     }
     if (driver_) {
         driver_->AfterFrame();

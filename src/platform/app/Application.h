@@ -31,6 +31,8 @@ public:
     // One frame; false once the program should end.
     bool Step();
     void Quit() { quit_ = true; }
+    // Clears and draws the current picture into the back buffer (window mode).
+    void Draw();
 
     const Options& options() const { return options_; }
     bool headless() const { return options_.headless; }
@@ -39,6 +41,8 @@ public:
 
     static Application* Current() { return current_; }
 
+    static constexpr int kDefaultWindowFrameRate = 60;
+
 private:
     bool SetUp(std::string& error);
     bool SetUpServices(std::string& error);
@@ -46,7 +50,6 @@ private:
     void RegisterState();
     bool FrameLimitReached() const;
     float NextDeltaTime();
-    void Present();
 
     Options options_;
     Engine engine_;

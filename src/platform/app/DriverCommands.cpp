@@ -100,8 +100,7 @@ Answer Screenshot(const json& command, Application& app) {
     if (!window) {
         throw DriverError("screenshots need window mode (the game runs headless)");
     }
-    window->Clear({0, 0, 0, 1});
-    app.engine().Render();
+    app.Draw();
     const CapturedImage image = ScreenCapture::ReadFramebuffer(window->width(), window->height());
     std::string error;
     if (!ScreenCapture::WritePng(image, path, error)) {
@@ -127,6 +126,7 @@ void DriverCommands::Register(AutomationDriver& driver, Application& app) {
             {"unscaledTime", Time::unscaledTime()},
             {"timeScale", Time::timeScale()},
             {"fixedDeltaTime", Time::fixedDeltaTime()},
+            {"targetFrameRate", Time::targetFrameRate()},
         };
         state.update(StateRegistry::Collect());
         return state;

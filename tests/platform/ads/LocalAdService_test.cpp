@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ads/LogCapture.h"
-#include "platform/ads/ScratchFolder.h"
+#include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ads/LogCapture.h"
+#include "support/LogCapture.h"
 #include "platform/time/Time.h"
 
 namespace {

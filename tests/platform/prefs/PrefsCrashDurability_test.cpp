@@ -11,8 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/ads/LogCapture.h"
-#include "platform/ads/ScratchFolder.h"
+#include "support/LogCapture.h"
+#include "support/ScratchFolder.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/PrefsWriterFormat.h"
 

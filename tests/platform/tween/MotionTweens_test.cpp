@@ -70,9 +70,10 @@ TEST_F(MotionTest, ShakeFadesOutOnlyWhenAsked) {
         const std::vector<glm::vec3> frames = Record(1.0f);
         float early = 0.0f;
         float late = 0.0f;
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            float& reach = i < frames.size() / 4 ? early : (i >= frames.size() * 3 / 4 ? late : reach);
-            reach = std::max(reach, glm::length(frames[i] - start));
+        const std::size_t quarter = frames.size() / 4;
+        for (std::size_t i = 0; i < quarter; ++i) {
+            early = std::max(early, glm::length(frames[i] - start));
+            late = std::max(late, glm::length(frames[frames.size() - 1 - i] - start));
         }
         EXPECT_EQ(late < early * 0.5f, fadeOut) << early << " " << late;
     }
