@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/log/Log.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/tween/TweenManager.h"
 
 namespace engine {
 
@@ -215,9 +217,18 @@ void Scene::RefreshTree(GameObject& object) {
     }
 }
 
+// Animations and delayed calls aimed at a removed object would touch freed memory.
+void Scene::ForgetTarget(const void* target) {
+    Tweens().KillByTarget(target);
+    Delayed().CancelByTarget(target);
+}
+
 void Scene::Teardown(GameObject& object) {
+    ForgetTarget(&object);
+    ForgetTarget(&object.transform());
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
+        ForgetTarget(&c);
         if (c.onEnableCalled_) {
             c.onEnableCalled_ = false;
             c.OnDisable();
@@ -281,6 +292,7 @@ void Scene::RemoveDestroyed() {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
+            ForgetTarget(c);
             std::erase_if(owner.components_, [c](const auto& owned) { return owned.get() == c; });
         }
         auto objects = std::move(pendingDestroy_);

@@ -93,6 +93,7 @@ private:
     void Refresh(Component& component);
     void RefreshTree(GameObject& object);
     void Teardown(GameObject& object);
+    static void ForgetTarget(const void* target);
 
     template <typename Phase>
     void RunPhase(Phase phase);

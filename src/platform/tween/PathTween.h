@@ -17,8 +17,6 @@ public:
 
     PathTween(Getter getter, Setter setter, std::vector<glm::vec3> offsets, float duration);
 
-    const std::vector<glm::vec3>& offsets() const { return offsets_; }
-
 private:
     void Startup() override { start_ = getter_(); }
     void Render(double progress, bool runCallbacks) override;

@@ -84,7 +84,7 @@ bool SequenceTween::Add(const char* operation, double start, const std::shared_p
         Log::Warning(std::string("Sequence::") + operation + ": an endless tween plays one loop inside a sequence");
         tween->SetLoops(1, tween->loopType());
     }
-    tween->NestIn(*this);
+    tween->MarkNested();
     Place(Step{start, tween, {}});
     lastStart_ = start;
     SetDuration(static_cast<float>(std::max<double>(Duration(), start + tween->FullDuration())));

@@ -43,7 +43,7 @@ private:
     void SeekStep(const Step& step, double to, bool runCallbacks) const;
     void ShiftForNextLoop() override;
     void ResetToOriginal() override;
-    void OnLoopRestart() override { Render(0.0f, false); }
+    void OnLoopRestart() override { Render(0.0, false); }
     void OnKilled() override;
 
     std::vector<Step> steps_;  // by start time, then in the order added

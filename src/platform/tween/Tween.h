@@ -42,8 +42,7 @@ public:
     int loops() const { return loops_; }
     LoopType loopType() const { return loopType_; }
     bool started() const { return started_; }
-    bool nested() const { return parent_ != nullptr; }
-    const Tween* parent() const { return parent_; }
+    bool nested() const { return nested_; }
     bool IsActive() const { return !killed_; }
     bool IsPlaying() const { return !killed_ && !paused_ && !complete_; }
     bool IsComplete() const { return complete_; }
@@ -62,8 +61,8 @@ public:
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
 
-    // For sequences: places this tween inside `parent`, which drives its time from then on.
-    void NestIn(const Tween& parent) { parent_ = &parent; }
+    // For sequences: this tween is now inside one, which drives its time from then on.
+    void MarkNested() { nested_ = true; }
     // Moves to `elapsed` seconds after the tween began (delay included), forwards or backwards.
     // Backward moves run no start or completion; `runCallbacks` = false also keeps OnUpdate and
     // sequence callbacks quiet (a rewind).
@@ -112,7 +111,7 @@ private:
     Callback onComplete_;
     Callback onKill_;
 
-    const Tween* parent_ = nullptr;
+    bool nested_ = false;
     double elapsed_ = 0.0;
     int completedLoops_ = 0;
     bool started_ = false;

@@ -30,8 +30,9 @@ TweenManager& Tweens() {
 }
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
-    tweens_.push_back(tween);
-    return TweenHandle(std::weak_ptr<Tween>(tween));
+    TweenHandle handle{std::weak_ptr<Tween>(tween)};
+    tweens_.push_back(std::move(tween));
+    return handle;
 }
 
 TweenHandle TweenManager::Shake(Vec3Getter getter, Vec3Setter setter, float duration, const glm::vec3& strength,

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Scene.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/tween/TweenManager.h"
 
 namespace {
 
@@ -148,6 +150,22 @@ TEST_F(SceneTest, DestroyingTheSceneTearsDownEveryAwakeComponent) {
         calls.clear();
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"x.OnDisable", "x.OnDestroy"}));
+}
+
+TEST_F(SceneTest, RemovingAnObjectStopsTheAnimationsAndCallsAimedAtIt) {
+    GameObject& doomed = scene.CreateObject("doomed");
+    Probe& probe = Add(doomed, "doomed");
+    scene.Activate();
+    float value = 0;
+    bool called = false;
+    engine::Tweens().FromTo([&value](const float& v) { value = v; }, 0.0f, 1.0f, 1.0f).SetTarget(&probe);
+    engine::Delayed().Schedule(0.5f, [&called] { called = true; }, false, &doomed.transform());
+    scene.Destroy(doomed);
+    Frame(scene);
+    engine::Tweens().Update(2.0f, 2.0f);
+    engine::Delayed().Update(2.0f, 2.0f);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

@@ -88,14 +88,21 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRunTheirCallbacksEveryLoop) {
     a = 5.0f;
     auto sequence = tweens.Sequence()
                         .AppendCallback(Note("start"))
-                        .Append(Move(a, 1.0f, 0.5f).SetRelative())
+                        .Append(Move(a, 1.0f, 0.25f).SetRelative())
                         .AppendCallback(Note("end"))
+                        .InsertCallback(0.125f, Note("middle"))
                         .SetLoops(3, LoopType::Restart);
-    Step(tweens, 0.75f);
-    EXPECT_FLOAT_EQ(a, 5.5f);  // back at 5 for the second loop, not moving on from 6
-    Step(tweens, 0.75f);
+    // Frames of 0.1 s: loop ends fall between frames.
+    for (int i = 0; i < 4; ++i) {
+        tweens.Update(0.1f, 0.1f);
+    }
+    EXPECT_FLOAT_EQ(a, 5.6f);  // back at 5 for the second loop, not moving on from 6
+    for (int i = 0; i < 4; ++i) {
+        tweens.Update(0.1f, 0.1f);
+    }
     EXPECT_EQ(a, 6.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{"start", "end", "start", "end", "start", "end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "middle", "end", "start", "middle", "end", "start", "middle",
+                                                "end"}));
     EXPECT_FALSE(sequence.IsActive());
 }
 
