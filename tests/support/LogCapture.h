@@ -32,6 +32,14 @@ public:
     }
     std::vector<std::string> Warnings() const { return Texts(engine::LogKind::Warning); }
     const std::vector<Line>& Lines() const { return lines_; }
+    bool Contains(const std::string& part) const {
+        for (const auto& line : lines_) {
+            if (line.text.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     int id_ = 0;
