@@ -24,6 +24,18 @@ GameObject& GameObject::CreateChild(std::string name) {
     return ref;
 }
 
+void GameObject::AdoptTemplateChild(std::unique_ptr<GameObject> child) {
+    if (!child || child->scene_ || child->parent_) {
+        return;
+    }
+    Adopt(std::move(child));
+    if (scene_) {
+        GameObject& adopted = *children_.back();
+        adopted.SetSceneRecursive(scene_);
+        scene_->RefreshTree(adopted);
+    }
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_) {
         if (!o->activeSelf_ || !o->alive_) {

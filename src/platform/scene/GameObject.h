@@ -26,6 +26,8 @@ public:
 
     // A new child in the same scene (or template).
     GameObject& CreateChild(std::string name);
+    // Hands a separately built template tree to this template as its last child.
+    void AdoptTemplateChild(std::unique_ptr<GameObject> child);
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

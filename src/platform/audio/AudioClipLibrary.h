@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+
+// Sounds of a folder by name ("coin_pickup_1" is <folder>/coin_pickup_1.wav), loaded once and kept.
+class AudioClipLibrary {
+public:
+    explicit AudioClipLibrary(std::filesystem::path folder);
+
+    // The content's sounds (<content>/sounds); follows a change of the content folder.
+    static AudioClipLibrary& Content();
+
+    // None, with one error logged per name, when the file is missing or unreadable.
+    AudioClipPtr Get(const std::string& name);
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::unordered_map<std::string, AudioClipPtr> clips_;  // a failed load is kept as none
+};
+
+}  // namespace engine

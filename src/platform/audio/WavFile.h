@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+
+// The result of reading a sound file: the clip, or why the file was refused (with the file named).
+struct WavReadResult {
+    AudioClipPtr clip;
+    std::string error;
+    explicit operator bool() const { return clip != nullptr; }
+};
+
+// RIFF/WAVE files with 16-bit PCM samples, mono or stereo, at 22.05, 44.1 or 48 kHz.
+class WavFile {
+public:
+    // The clip is named after the file's stem.
+    static WavReadResult Read(const std::filesystem::path& path);
+    // `source` names the bytes in error messages.
+    static WavReadResult Parse(const std::string& bytes, const std::string& source, std::string clipName);
+    // False with the reason in `error` when the file cannot be written.
+    static bool Write(const std::filesystem::path& path, const AudioClip& clip, std::string& error);
+
+    static bool IsSupportedRate(int frequency);
+};
+
+}  // namespace engine
