@@ -4,13 +4,25 @@
 #include <vector>
 
 #include "core/LoadingScene.h"
+#include "core/PrefabTypes.h"
 #include "core/Runner.h"
 #include "core/StaticHelper.h"
 #include "core/TimeScaleController.h"
 #include "core/VessaApp.h"
 #include "platform/app/Application.h"
 #include "platform/app/StateRegistry.h"
+#include "levels/ArenaLoader.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/scene/Euler.h"
 #include "platform/scene/SceneManager.h"
+#include "snow/GrassController.h"
+#include "vehicle/CameraController.h"
+#include "vehicle/CameraFollow.h"
+#include "vehicle/FeedbackLog.h"
+#include "vehicle/Player.h"
 
 namespace {
 
@@ -25,11 +37,43 @@ std::vector<engine::SceneManager::BuildStep> LoadingSceneRecipe() {
     }};
 }
 
+// The camera looks down at the arena from behind the car; the rig keeps that offset.
+void BuildCameraRig(engine::Scene& scene) {
+    engine::GameObject& rig = scene.CreateObject("CameraRig");
+    auto& follow = rig.AddComponent<CameraFollow>();
+    follow.DistanceX = 0.0f;
+    follow.DistanceY = 40.0f;
+    follow.DistanceZ = -22.0f;
+    follow.FollowX = false;
+    follow.FollowYStrength = 0.0f;
+    follow.LookAt = false;
+    rig.transform().SetPosition({0.0f, 40.0f, -37.0f});
+    rig.transform().SetEulerAngles({60.0f, 0.0f, 0.0f});
+    engine::GameObject& cameraObject = rig.CreateChild("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
+    cameraObject.AddComponent<engine::Camera>().orthographicSize = 16.0f;
+    rig.AddComponent<CameraController>();
+}
+
 // One step per frame while the loading bar shows progress.
 std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
     return {
         [](engine::Scene& scene) { scene.CreateObject("Runner").AddComponent<Runner>(); },
         [](engine::Scene& scene) { scene.CreateObject("TimeScaleController").AddComponent<TimeScaleController>(); },
+        BuildCameraRig,
+        [](engine::Scene& scene) {
+            auto& grass = scene.CreateObject("GrassController").AddComponent<GrassController>();
+            grass.worldLimits = {15.0f, 20.0f};
+            grass.distance = 0.5f;
+            grass.randomPositionOffset = 0.15f;
+            grass.randomScale = 0.3f;
+            grass.scale = glm::vec3(0.42f);
+            grass.mesh = engine::MeshFactory::RoundedBox({1.0f, 0.7f, 1.0f}, 0.25f);
+            grass.material = engine::Material::Create("Snow", {0.97f, 0.98f, 1.0f, 1.0f});
+            grass.material->enableInstancing = true;
+        },
+        [](engine::Scene& scene) { scene.CreateObject("Player").AddComponent<Player>(); },
+        [](engine::Scene& scene) { scene.CreateObject("ArenaLoader").AddComponent<ArenaLoader>(); },
     };
 }
 
@@ -41,6 +85,7 @@ std::vector<std::string>& SceneLoads() {
 }  // namespace
 
 void GameScenes::RegisterScenes() {
+    PrefabTypes::Register();
     engine::Scenes().Register(LOADING_SCENE, LoadingSceneRecipe);
     engine::Scenes().Register(LoadingScene::GAME_SCENE, GameSceneRecipe);
 }
@@ -48,9 +93,18 @@ void GameScenes::RegisterScenes() {
 void GameScenes::Register(engine::Application& app) {
     RegisterScenes();
     engine::Scenes().sceneLoaded.Subscribe([](engine::Scene& scene) { SceneLoads().push_back(scene.name()); });
+    engine::Physics().Install(app.engine());
     app.SetFirstScene(LOADING_SCENE);
     app.AddLoadHook(VessaApp::init);
     engine::StateRegistry::Add("loadingBar", [] { return LoadingScene::LastShownFill(); });
     engine::StateRegistry::Add("sceneLoads", [] { return SceneLoads(); });
     engine::StateRegistry::Add("registry", [] { return StaticHelper::StateJson(); });
+    engine::StateRegistry::Add("car", [] {
+        return StaticHelper::player ? StaticHelper::player->StateJson() : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("snow", [] {
+        return StaticHelper::grassController ? StaticHelper::grassController->StateJson() : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("camera", [] { return CameraController::StateJson(); });
+    engine::StateRegistry::Add("feedback", [] { return FeedbackLog::StateJson(); });
 }

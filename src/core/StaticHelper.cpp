@@ -1,7 +1,13 @@
 #include "core/StaticHelper.h"
 
+#include "snow/GrassController.h"
+#include "vehicle/Player.h"
+
 // Each controller's lookup joins Init as its class joins the game scene.
-void StaticHelper::Init() {}
+void StaticHelper::Init() {
+    grassController = FindFirstActive<GrassController>();
+    player = FindFirstActive<Player>();
+}
 
 nlohmann::ordered_json StaticHelper::StateJson() {
     return {

@@ -10,7 +10,7 @@ namespace {
 
 using testing_support::GameProcess;
 
-TEST(Window, OpensAPortraitWindowAndTheDriverCapturesItsPicture) {
+TEST(Window, OpensAPortraitWindowShowingTheCarAndTheDriverCapturesIt) {
     ScratchFolder data;
     const auto shot = data.Path() / "shot.png";
     const auto script = data.Path() / "script.jsonl";
@@ -26,9 +26,17 @@ TEST(Window, OpensAPortraitWindowAndTheDriverCapturesItsPicture) {
     ASSERT_NE(pixels, nullptr) << "no screenshot at " << shot;
     EXPECT_EQ(w, 540);
     EXPECT_EQ(h, 960);
-    const unsigned char* centre = pixels + (static_cast<std::size_t>(h / 2) * w + w / 2) * 3;
-    EXPECT_GT(centre[2], centre[0]) << "the sky is blue";
-    EXPECT_GT(centre[2], 180);
+    auto pixel = [&](int x, int yFromTop) { return pixels + (static_cast<std::size_t>(yFromTop) * w + x) * 3; };
+    const unsigned char* sky = pixel(w / 2, h - 2);
+    EXPECT_GT(sky[2], sky[0]) << "below the arena's near edge the sky shows";
+    bool carRed = false;
+    for (int y = h / 2 - 80; y < h / 2 + 80 && !carRed; ++y) {
+        for (int x = w / 2 - 60; x < w / 2 + 60 && !carRed; ++x) {
+            const unsigned char* p = pixel(x, y);
+            carRed = p[0] > 180 && p[1] < 120 && p[2] < 120;
+        }
+    }
+    EXPECT_TRUE(carRed) << "the red car waits at the spawn point in the middle of the picture";
     stbi_image_free(pixels);
 }
 

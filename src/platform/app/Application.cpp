@@ -15,6 +15,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/random/Random.h"
+#include "platform/render/Renderer.h"
 #include "platform/resources/Paths.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
@@ -26,6 +27,7 @@ Application::Application(Options options) : options_(std::move(options)) { curre
 
 Application::~Application() {
     Scenes().UnloadAll();
+    Renderer::Uninstall();  // its GL objects go before the context does
     if (current_ == this) {
         current_ = nullptr;
     }
@@ -72,6 +74,7 @@ bool Application::SetUp(std::string& error) {
     } else {
         Device::SetScreenSize(options_.windowWidth, options_.windowHeight);
     }
+    Renderer::Install(engine_, Renderer::CreateBackend(options_.headless));
     RegisterState();
     SetUpDriver();
     return true;
@@ -185,6 +188,8 @@ bool Application::Step() {
     if (window_) {
         Draw();
         window_->Present();
+    } else {
+        engine_.Render();  // the null backend counts what would be drawn
     }
     if (driver_) {
         driver_->AfterFrame();

@@ -82,6 +82,9 @@ OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context, bool loopba
 }
 
 OpenAlBackend::~OpenAlBackend() {
+    // Another backend's context may be current by now; clean up in ours.
+    ALCcontext* current = alcGetCurrentContext();
+    alcMakeContextCurrent(context_);
     for (const auto& [id, voice] : voices_) {
         freeSources_.push_back(voice.source);
     }
@@ -92,7 +95,7 @@ OpenAlBackend::~OpenAlBackend() {
     for (const auto& [id, buffer] : buffers_) {
         alDeleteBuffers(1, &buffer.id);
     }
-    alcMakeContextCurrent(nullptr);
+    alcMakeContextCurrent(current == context_ ? nullptr : current);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
@@ -133,16 +136,18 @@ ALuint OpenAlBackend::AcquireSource() {
 }
 
 VoiceId OpenAlBackend::Start(const AudioClipPtr& clip, const VoiceParams& params, float offsetSeconds, bool held) {
+    alGetError();  // what failed earlier must not be reported as this start's failure
     const ALuint buffer = BufferFor(clip);
     const ALuint source = buffer ? AcquireSource() : 0;
     if (!source) {
         return 0;
     }
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    const float offset = std::clamp(offsetSeconds, 0.0f, clip->length());
     const VoiceId id = nextId_++;
-    voices_.emplace(id, Voice{source, held, offsetSeconds});
+    voices_.emplace(id, Voice{source, clip->length(), held, offset});
     Apply(id, params);
-    alSourcef(source, AL_SEC_OFFSET, std::clamp(offsetSeconds, 0.0f, clip->length()));
+    alSourcef(source, AL_SEC_OFFSET, offset);
     if (!held) {
         alSourcePlay(source);
     }
@@ -230,10 +235,11 @@ void OpenAlBackend::Seek(VoiceId voice, float seconds) {
     if (!v) {
         return;
     }
+    const float offset = std::clamp(seconds, 0.0f, v->length);
     if (v->held) {
-        v->heldOffset = seconds;
+        v->heldOffset = offset;
     } else {
-        alSourcef(v->source, AL_SEC_OFFSET, seconds);
+        alSourcef(v->source, AL_SEC_OFFSET, offset);
     }
 }
 

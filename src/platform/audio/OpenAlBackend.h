@@ -43,6 +43,7 @@ public:
 private:
     struct Voice {
         ALuint source = 0;
+        float length = 0.0f;        // of the clip, seconds
         bool held = false;          // not started yet: everything was paused when it was asked for
         float heldOffset = 0.0f;
     };

@@ -1,8 +1,12 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/device/Device.h"
+#include "platform/render/EnabledRegistry.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
@@ -17,6 +21,17 @@ Camera* Camera::main() {
         }
     }
     return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return EnabledRegistry<Camera>::All(); }
+
+void Camera::OnEnable() { EnabledRegistry<Camera>::Add(this); }
+
+void Camera::OnDisable() { EnabledRegistry<Camera>::Remove(this); }
+
+void Camera::SetTargetTexture(std::shared_ptr<RenderTarget> target) {
+    targetSize_ = target ? target->size() : glm::ivec2(0, 0);
+    targetTexture_ = std::move(target);
 }
 
 glm::ivec2 Camera::pixelSize() const {

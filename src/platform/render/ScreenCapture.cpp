@@ -1,6 +1,6 @@
 #include "platform/render/ScreenCapture.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include <epoxy/gl.h>
 #include <stb/stb_image_write.h>
@@ -12,17 +12,17 @@ CapturedImage ScreenCapture::ReadFramebuffer(int width, int height) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
-    // OpenGL reads bottom row first; image files want the top row first.
-    const std::size_t stride = static_cast<std::size_t>(width) * 3;
-    std::vector<std::uint8_t> row(stride);
-    for (int y = 0; y < height / 2; ++y) {
-        std::uint8_t* a = image.rgb.data() + y * stride;
-        std::uint8_t* b = image.rgb.data() + (height - 1 - y) * stride;
-        std::memcpy(row.data(), a, stride);
-        std::memcpy(a, b, stride);
-        std::memcpy(b, row.data(), stride);
-    }
+    FlipRows(image);
     return image;
+}
+
+void ScreenCapture::FlipRows(CapturedImage& image) {
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
+    for (int y = 0; y < image.height / 2; ++y) {
+        auto a = image.rgb.begin() + static_cast<std::ptrdiff_t>(y * stride);
+        auto b = image.rgb.begin() + static_cast<std::ptrdiff_t>((image.height - 1 - y) * stride);
+        std::swap_ranges(a, a + static_cast<std::ptrdiff_t>(stride), b);
+    }
 }
 
 bool ScreenCapture::WritePng(const CapturedImage& image, const std::filesystem::path& path, std::string& error) {

@@ -17,6 +17,8 @@ class ScreenCapture {
 public:
     // Reads the current frame buffer (call after drawing, before presenting).
     static CapturedImage ReadFramebuffer(int width, int height);
+    // GL reads the bottom row first; images want the top row first.
+    static void FlipRows(CapturedImage& image);
     // PNG file; false with `error` naming the file when it cannot be written.
     static bool WritePng(const CapturedImage& image, const std::filesystem::path& path, std::string& error);
 };

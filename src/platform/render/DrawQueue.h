@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+// Draws asked for by game code this frame (Graphics::DrawMesh and DrawMeshInstanced), drawn by every
+// camera whose culling mask has their layer. Entries of an earlier frame are dropped on the first request
+// of a new frame, so a queue nobody renders (headless without a renderer) never grows.
+class DrawQueue {
+public:
+    struct Entry {
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Material> material;
+        int firstMatrix = 0;  // into matrices()
+        int count = 0;
+        int layer = 0;
+        bool instanced = false;
+    };
+
+    static DrawQueue& Instance();
+
+    void Add(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material, const glm::mat4* matrices,
+             int count, int layer, bool instanced);
+    // Forgets everything queued; capacity is kept for the next frame.
+    void Clear();
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    const std::vector<glm::mat4>& matrices() const { return matrices_; }
+
+private:
+    void DropOldFrame();
+
+    std::vector<Entry> entries_;
+    std::vector<glm::mat4> matrices_;
+    std::int64_t frame_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "platform/render/StandardShader.h"
+
+namespace engine {
+
+const char* StandardShader::VertexBody() {
+    return R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in vec4 a_model0;
+layout(location = 5) in vec4 a_model1;
+layout(location = 6) in vec4 a_model2;
+layout(location = 7) in vec4 a_model3;
+layout(location = 8) in vec4 a_instanceColor;
+
+uniform mat4 u_viewProjection;
+uniform vec2 u_curveCenter;
+uniform float u_curveStart;
+uniform float u_curveStrength;
+
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+
+void main() {
+    mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+    vec4 world = model * vec4(a_position, 1.0);
+    float beyond = max(0.0, length(world.xz - u_curveCenter) - u_curveStart);
+    world.y -= u_curveStrength * beyond * beyond;
+    v_world = world.xyz;
+    v_normal = mat3(model) * a_normal;
+    v_uv = a_uv;
+    v_color = a_color * a_instanceColor;
+    gl_Position = u_viewProjection * world;
+}
+)";
+}
+
+const char* StandardShader::FragmentBody() {
+    return R"(
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+
+uniform vec4 u_color;
+uniform vec4 u_colorOverlay;
+uniform sampler2D u_mainTex;
+uniform sampler2D u_texB;
+uniform float u_ratio;
+uniform int u_lit;
+uniform int u_flatShading;
+uniform int u_orthographic;
+uniform vec3 u_cameraPosition;
+uniform vec3 u_cameraForward;
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+
+layout(location = 0) out vec4 o_color;
+
+void main() {
+    vec4 texel = mix(texture(u_mainTex, v_uv), texture(u_texB, v_uv), u_ratio);
+    vec4 color = u_color * v_color * texel;
+    color.rgb = mix(color.rgb, u_colorOverlay.rgb, u_colorOverlay.a);
+    if (u_lit != 0) {
+        vec3 n = u_flatShading != 0 ? cross(dFdx(v_world), dFdy(v_world)) : v_normal;
+        n = normalize(n);
+        vec3 toEye = u_orthographic != 0 ? -u_cameraForward : u_cameraPosition - v_world;
+        if (dot(n, toEye) < 0.0) {
+            n = -n;
+        }
+        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+        color.rgb *= ambient + u_lightColor * max(dot(n, u_toLight), 0.0);
+    }
+    o_color = color;
+}
+)";
+}
+
+}  // namespace engine

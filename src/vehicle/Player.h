@@ -1,0 +1,59 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "platform/input/Input.h"
+#include "platform/physics/Collision.h"
+#include "platform/scene/Component.h"
+
+class Car;
+class CameraController;
+namespace engine {
+class Collider;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// Holds the car being driven: creates it from the selected template, places it at a spawn
+// point, steers it from touches and arrow keys, and decides what its collisions mean.
+class Player : public engine::Behaviour<Player> {
+public:
+    static constexpr float FALL_HEIGHT = -5.0f;
+    static constexpr float KILL_SPEED = 5.0f;
+    static constexpr float CRASH_SOUND_SPEED = 2.0f;
+
+    Car* currentCar = nullptr;
+    const engine::GameObject* CarToLoad = nullptr;
+
+    void SpawnAt(const engine::Transform& spawnPoint);
+    void LoadCar();
+    void ReloadCar();
+    void OnTouchHold(const engine::Touch& finger);
+    void OnTouchEnd(const engine::Touch& finger);
+    void HandleCarCollision(const engine::Collision& with);
+    void HandleCarTrigger(engine::Collider& other);
+
+    // How often the level was reported failed (the level controller takes these reports).
+    int levelFailedReports = 0;
+
+    nlohmann::json StateJson() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool InstantiateSelected();
+    void AttachCamera();
+    void ClearDestroyers();
+    bool CanSteer() const;
+    void ReadTouches();
+    void ReadKeyboard();
+    void CheckFall();
+    void OnLanded();
+    void OnObstacleHit(const engine::Collision& with, float speed);
+    void OnPlayerDied(const engine::Collision& with);
+    void ReportLevelFailed();
+    void SetFollow(bool on);
+
+    CameraController* camera_ = nullptr;
+};
