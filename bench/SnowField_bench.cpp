@@ -14,6 +14,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/random/Random.h"
 #include "platform/scene/Euler.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
@@ -113,6 +114,7 @@ struct Field {
         controller->worldLimits = stage.limits();
         controller->distance = kSpacing;
         controller->randomPositionOffset = kSpacing * 0.3f;
+        engine::Random::Seed(1);  // the same field for every approach
         controller->SpawnGrassOnAreas();
         controller->OnGrassDestroyed.Subscribe([this](glm::vec3) { ++removedTufts; });
         const float heights[] = {0.0f, 0.0f, 0.4f};
@@ -127,17 +129,12 @@ struct Field {
         scene.RunPendingStarts();
     }
 
-    // Frames for one pass over the whole field; the field is laid out afresh after each.
-    long long FramesPerPass() const {
-        const glm::vec2 limits = stage.limits();
-        return static_cast<long long>(2.0f * limits.y / kRowGap * 2.0f * limits.x / kStep);
-    }
-
-    // Starts half-way, over snow, so short runs clear as much as long ones.
+    // Starts half-way, over snow, and wraps round.
     void Drive(long long frame) {
         const glm::vec2 limits = stage.limits();
+        const long long frames = FramesPerPass(stage.scale);
         const float width = 2.0f * limits.x;
-        const float along = static_cast<float>((frame + FramesPerPass() / 2) % FramesPerPass()) * kStep;
+        const float along = static_cast<float>((frame + frames / 2) % frames) * kStep;
         const float row = std::floor(along / width);
         const float across = std::fmod(along, width) - limits.x;
         const float x = static_cast<int>(row) % 2 == 0 ? across : -across;
@@ -149,21 +146,22 @@ struct Field {
         }
     }
 
-    // Runs `pass` once a frame along the drive, laying the field out again (untimed) after each pass.
-    template <typename Pass, typename Restart>
-    double Run(benchmark::State& state, const std::string& name, Pass&& pass, Restart&& restart) {
+    // Frames for one drive over the whole field, row by row.
+    static long long FramesPerPass(float stageScale) {
+        const glm::vec2 limits = kLimits * stageScale;
+        return std::llround(2.0f * limits.y / kRowGap) * std::llround(2.0f * limits.x / kStep);
+    }
+
+    // Runs `pass` once a frame along the drive.
+    template <typename Pass>
+    double Run(benchmark::State& state, const std::string& name, Pass&& pass) {
         long long frame = 0;
         const double each = TimedLoop(state, name, [&] {
-            if (frame > 0 && frame % FramesPerPass() == 0) {
-                state.PauseTiming();
-                restart();
-                state.ResumeTiming();
-            }
             Drive(frame++);
             pass();
         });
         state.counters["tufts"] = controller->GetTotalObjects();
-        state.counters["frames"] = static_cast<double>(frame);
+        state.counters["removed/frame"] = static_cast<double>(removedTufts) / static_cast<double>(frame);
         return each;
     }
 };
@@ -219,18 +217,14 @@ struct PlainScan {
     std::vector<glm::mat4> matrices;
     std::vector<bool> removed;
     engine::Event<glm::vec3> onRemoved;
-    long long removedTufts = 0;
 
-    PlainScan() {
-        onRemoved.Subscribe([this](glm::vec3) { ++removedTufts; });
-    }
-
-    void CopyFrom(const GrassController& field) {
+    PlainScan(const GrassController& field, long long& removedTufts) {
         const std::vector<glm::mat4>* m = nullptr;
         const std::vector<bool>* r = nullptr;
         field.GetMatricesAndRemovedIndices(m, r);
         matrices = *m;
         removed = *r;
+        onRemoved.Subscribe([&removedTufts](glm::vec3) { ++removedTufts; });
     }
 
     void Pass(const std::vector<GrassDestroyer*>& blades) {
@@ -250,21 +244,18 @@ struct PlainScan {
 
 void BM_Clearing_PlainScan(benchmark::State& state) {
     Field field(ScaleFor(state));
-    PlainScan plain;
-    plain.CopyFrom(*field.controller);
-    field.Run(state, "clearing/plain/" + std::to_string(state.range(0)), [&] { plain.Pass(field.blades); },
-              [&] { plain.CopyFrom(*field.controller); });
-    state.counters["removed/frame"] = static_cast<double>(plain.removedTufts) / state.counters["frames"];
+    PlainScan plain(*field.controller, field.removedTufts);
+    field.Run(state, "clearing/plain/" + std::to_string(state.range(0)), [&] { plain.Pass(field.blades); });
 }
-BENCHMARK(BM_Clearing_PlainScan)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+// Each clearing benchmark drives once over the whole field, so both approaches remove the same tufts.
+BENCHMARK(BM_Clearing_PlainScan)->Arg(40)->Iterations(Field::FramesPerPass(1.0f))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Clearing_PlainScan)->Arg(160)->Iterations(Field::FramesPerPass(2.0f))->Unit(benchmark::kMicrosecond);
 
 void BM_Clearing_CheckDestroyers(benchmark::State& state) {
     Field field(ScaleFor(state));
     const std::string size = std::to_string(state.range(0));
     // The controller's own frame: no mesh is set, so it only clears.
-    const double each = field.Run(state, "clearing/fast/" + size, [&] { field.scene.RunUpdate(); },
-                                  [&] { field.controller->SpawnGrassOnAreas(); });
-    state.counters["removed/frame"] = static_cast<double>(field.removedTufts) / state.counters["frames"];
+    const double each = field.Run(state, "clearing/fast/" + size, [&] { field.scene.RunUpdate(); });
     std::string label = "vs plain scan: " + Format(Timings()["clearing/plain/" + size] / each) + "x";
     if (state.range(0) == 160) {
         label += "; growth from 40k: " + Format(each / Timings()["clearing/fast/40"]) + "x (target: <= 2x)";
@@ -273,7 +264,8 @@ void BM_Clearing_CheckDestroyers(benchmark::State& state) {
     }
     state.SetLabel(label);
 }
-BENCHMARK(BM_Clearing_CheckDestroyers)->Arg(40)->Arg(160)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Clearing_CheckDestroyers)->Arg(40)->Iterations(Field::FramesPerPass(1.0f))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Clearing_CheckDestroyers)->Arg(160)->Iterations(Field::FramesPerPass(2.0f))->Unit(benchmark::kMicrosecond);
 
 // ---- Memory ----
 

@@ -218,10 +218,12 @@ void Player::OnLanded() {
     FeedbackLog::Effect("carLandedOnGround", {p.x, 0.0f, p.z});
 }
 
+// A hard hit both kills and sounds: the clip grows with the impact.
 void Player::OnObstacleHit(const engine::Collision& with, float speed) {
     if (speed >= KILL_SPEED) {
         OnPlayerDied(with);
-    } else if (speed > CRASH_SOUND_SPEED) {
+    }
+    if (speed > CRASH_SOUND_SPEED) {
         FeedbackLog::Sound("carCrash", CrashClipIndex(speed));
     }
 }
