@@ -86,6 +86,8 @@ std::vector<std::string>& SceneLoads() {
 
 void GameScenes::RegisterScenes() {
     PrefabTypes::Register();
+    // The registry must not point into a scene that is gone, even for the one reload tick.
+    engine::Scenes().sceneUnloading.Subscribe([](engine::Scene&) { StaticHelper::Clear(); });
     engine::Scenes().Register(LOADING_SCENE, LoadingSceneRecipe);
     engine::Scenes().Register(LoadingScene::GAME_SCENE, GameSceneRecipe);
 }

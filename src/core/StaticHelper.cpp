@@ -9,6 +9,22 @@ void StaticHelper::Init() {
     player = FindFirstActive<Player>();
 }
 
+void StaticHelper::Clear() {
+    gameController = nullptr;
+    debugUI = nullptr;
+    levelController = nullptr;
+    grassController = nullptr;
+    player = nullptr;
+    uiDirector = nullptr;
+    visualsController = nullptr;
+    carUnlockSystem = nullptr;
+    snowmanSpawner = nullptr;
+    coinSpawner = nullptr;
+    closestSnowArrow = nullptr;
+    tutorialController = nullptr;
+    dailyReward = nullptr;
+}
+
 nlohmann::ordered_json StaticHelper::StateJson() {
     return {
         {"gameController", gameController != nullptr},

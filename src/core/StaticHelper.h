@@ -37,6 +37,8 @@ public:
     static inline DailyReward* dailyReward = nullptr;
 
     static void Init();
+    // Empties every entry; the game scene's objects are going away.
+    static void Clear();
 
     // Which entries are filled, for the automation driver.
     static nlohmann::ordered_json StateJson();

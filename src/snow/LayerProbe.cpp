@@ -18,6 +18,8 @@ constexpr float kAbsoluteDoubt = 1e-4f;
 constexpr float kRelativeDoubt = 1e-5f;
 // Keeps the gathering sphere clear of rounding at its own edge.
 constexpr float kGatherSlack = 1.0f;
+// Shapes left to the physics world may be rounded outwards by it (hulls get a collision margin).
+constexpr float kUntestedShapeSlack = 0.1f;
 
 float Square(float x) { return x * x; }
 
@@ -77,7 +79,9 @@ LayerProbe::Shape LayerProbe::Describe(const engine::Collider& collider) const {
         case engine::ColliderShape::Kind::ConvexMesh: shape.kind = Kind::Other; break;
     }
     const engine::Bounds bounds = collider.bounds();
-    const glm::vec3 margin(probeRadius_ + kAbsoluteDoubt + kRelativeDoubt * (L1(bounds.center) + L1(bounds.extents)));
+    const float slack = shape.kind == Kind::Other ? kUntestedShapeSlack : 0.0f;
+    const glm::vec3 margin(probeRadius_ + slack + kAbsoluteDoubt +
+                           kRelativeDoubt * (L1(bounds.center) + L1(bounds.extents)));
     shape.reachMin = bounds.min() - margin;
     shape.reachMax = bounds.max() + margin;
     return shape;

@@ -2,6 +2,7 @@
 
 #include "core/GameScenes.h"
 #include "core/LoadingScene.h"
+#include "core/StaticHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "support/GameDataTest.h"
@@ -55,6 +56,10 @@ TEST_F(LoadingSceneTest, TheGameSceneIsLoadedOnceHoweverLongTheServiceStaysReady
     }
     EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "SampleScene"}));
     EXPECT_EQ(engine::Prefs().GetInt("__FIRST__LAUNCH__", 1), 0) << "the game scene's start-up ran";
+    EXPECT_NE(StaticHelper::player, nullptr);
+    EXPECT_NE(StaticHelper::grassController, nullptr);
+    engine::Scenes().UnloadAll();
+    EXPECT_EQ(StaticHelper::player, nullptr) << "the registry never points into a scene that is gone";
 }
 
 }  // namespace

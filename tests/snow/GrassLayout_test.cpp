@@ -120,6 +120,24 @@ TEST_F(GrassLayout, PointTouchingGrassAndNoGrassGetsNoTuft) {
     }
 }
 
+// Hulls are left to the physics world, which rounds them outwards by a small margin.
+TEST_F(GrassLayout, PointNearAHullFaceIsDecidedAsThePhysicsWorldDecides) {
+    for (float gap : {0.09f, 0.1f, 0.102f, 0.104f, 0.106f, 0.2f}) {
+        SnowStage local;
+        std::vector<glm::vec3> cube;
+        for (int corner = 0; corner < 8; ++corner) {
+            cube.emplace_back(corner & 1 ? 1.0f : 0.0f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+        }
+        local.Hull(kGrass, {gap, 0.0f, 0.0f}, cube);
+        GrassController& field = local.Controller({0, 0}, 0.1f);
+        field.SpawnGrassOnAreas();
+        EXPECT_EQ(field.GetTotalObjects(), SnowAreaSampler::IsSnowByQuery(glm::vec3(0.0f)) ? 1 : 0) << "gap " << gap;
+        if (gap <= 0.1f) {
+            EXPECT_EQ(field.GetTotalObjects(), 1) << "gap " << gap;
+        }
+    }
+}
+
 TEST_F(GrassLayout, BatchesHoldAtMost1023WithAnEmptyLastOnExactMultiples) {
     struct Case {
         glm::vec2 limits;  // spacing 1: (2x + 1) columns by (2y + 1) rows of exact coordinates

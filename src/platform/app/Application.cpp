@@ -9,6 +9,7 @@
 
 #include "platform/ads/LocalAdService.h"
 #include "platform/app/DriverCommands.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/app/StateRegistry.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -27,6 +28,7 @@ Application::Application(Options options) : options_(std::move(options)) { curre
 
 Application::~Application() {
     Scenes().UnloadAll();
+    AudioSystem::Shutdown();
     Renderer::Uninstall();  // its GL objects go before the context does
     if (current_ == this) {
         current_ = nullptr;
@@ -88,6 +90,7 @@ bool Application::SetUpServices(std::string& error) {
     settings.remoteConfigPath = options_.remoteConfig;
     settings.headless = options_.headless;
     SetAds(std::make_unique<LocalAdService>(settings));
+    AudioSystem::Init(options_.headless ? AudioBackendKind::Null : AudioBackendKind::Device);
     return true;
 }
 
@@ -185,6 +188,7 @@ bool Application::Step() {
     const float dt = NextDeltaTime();
     Ads().Update(dt);
     engine_.Frame(dt);
+    AudioSystem::Update(dt);
     if (window_) {
         Draw();
         window_->Present();

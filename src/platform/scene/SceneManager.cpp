@@ -93,8 +93,15 @@ void SceneManager::Tick() {
     operation->done_ = true;
 }
 
+void SceneManager::Unload() {
+    if (active_) {
+        sceneUnloading.Invoke(*active_);
+        active_.reset();  // its objects get OnDisable/OnDestroy
+    }
+}
+
 void SceneManager::Switch(std::unique_ptr<Scene> scene) {
-    active_.reset();  // the old scene's objects get OnDisable/OnDestroy first
+    Unload();
     active_ = std::move(scene);
     Log::Message("scene \"" + active_->name() + "\" loaded");
     active_->Activate();
@@ -103,7 +110,7 @@ void SceneManager::Switch(std::unique_ptr<Scene> scene) {
 
 void SceneManager::UnloadAll() {
     pending_.reset();
-    active_.reset();
+    Unload();
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     persistent_->Activate();
 }

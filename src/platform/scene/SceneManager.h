@@ -53,6 +53,8 @@ public:
     void UnloadAll();
 
     Event<Scene&> sceneLoaded;
+    // Raised just before a scene's objects are destroyed (replaced, reloaded or unloaded).
+    Event<Scene&> sceneUnloading;
 
 private:
     struct PendingLoad {
@@ -66,6 +68,7 @@ private:
 
     std::vector<Scene*> LoadedScenes() const;
     void Switch(std::unique_ptr<Scene> scene);
+    void Unload();
     PendingLoad Prepare(const std::string& name);
 
     std::map<std::string, Recipe> recipes_;
