@@ -47,7 +47,7 @@ void BuildCameraRig(engine::Scene& scene) {
     follow.FollowX = false;
     follow.FollowYStrength = 0.0f;
     follow.LookAt = false;
-    rig.transform().SetPosition({0.0f, 40.0f, -37.0f});
+    rig.transform().SetPosition({0.0f, 40.0f, -38.5f});
     rig.transform().SetEulerAngles({60.0f, 0.0f, 0.0f});
     engine::GameObject& cameraObject = rig.CreateChild("Main Camera");
     cameraObject.SetTag(engine::Camera::kMainCameraTag);

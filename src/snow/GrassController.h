@@ -90,8 +90,8 @@ private:
         std::vector<glm::mat4> matrices;  // one per tuft, in layout order
         std::vector<std::span<const glm::mat4>> batchedMatrices;
         std::vector<bool> removedIndexes;
-        TuftGrid grid;           // finds the tufts near a clearing volume
-        std::vector<int> hits;   // reused by every clearing pass
+        TuftGrid grid;             // finds the tufts near a clearing volume
+        std::vector<int> hits;     // reused by every clearing pass
         std::uint64_t layout = 0;  // bumped by every layout
     };
 

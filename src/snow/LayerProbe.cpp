@@ -72,11 +72,21 @@ LayerProbe::Shape LayerProbe::Describe(const engine::Collider& collider) const {
     shape.halfHeight = solid.halfHeight;
     shape.axis = solid.axis;
     switch (solid.kind) {
-        case engine::ColliderShape::Kind::Box: shape.kind = Kind::Box; break;
-        case engine::ColliderShape::Kind::Sphere: shape.kind = Kind::Sphere; break;
-        case engine::ColliderShape::Kind::Capsule: shape.kind = Kind::Capsule; break;
-        case engine::ColliderShape::Kind::Cylinder: shape.kind = Kind::Cylinder; break;
-        case engine::ColliderShape::Kind::ConvexMesh: shape.kind = Kind::Other; break;
+        case engine::ColliderShape::Kind::Box:
+            shape.kind = Kind::Box;
+            break;
+        case engine::ColliderShape::Kind::Sphere:
+            shape.kind = Kind::Sphere;
+            break;
+        case engine::ColliderShape::Kind::Capsule:
+            shape.kind = Kind::Capsule;
+            break;
+        case engine::ColliderShape::Kind::Cylinder:
+            shape.kind = Kind::Cylinder;
+            break;
+        case engine::ColliderShape::Kind::ConvexMesh:
+            shape.kind = Kind::Other;
+            break;
     }
     const engine::Bounds bounds = collider.bounds();
     const float slack = shape.kind == Kind::Other ? kUntestedShapeSlack : 0.0f;
@@ -94,9 +104,13 @@ bool LayerProbe::Touches(const glm::vec3& point) const {
             continue;
         }
         switch (Classify(shape, point)) {
-            case Verdict::Touches: return true;
-            case Verdict::Unsure: unsure = true; break;
-            case Verdict::Misses: break;
+            case Verdict::Touches:
+                return true;
+            case Verdict::Unsure:
+                unsure = true;
+                break;
+            case Verdict::Misses:
+                break;
         }
     }
     return unsure && QueryTouches(point);
@@ -114,8 +128,8 @@ LayerProbe::Verdict LayerProbe::Classify(const Shape& shape, const glm::vec3& po
     const glm::vec3 local = shape.toLocal * offset;
     float touchDistance = 0.0f;
     const float distance2 = CoreDistance2(shape, local, touchDistance);
-    const float doubt = kAbsoluteDoubt +
-                        kRelativeDoubt * (L1(offset) + L1(shape.halfExtents) + shape.radius + shape.halfHeight);
+    const float doubt =
+        kAbsoluteDoubt + kRelativeDoubt * (L1(offset) + L1(shape.halfExtents) + shape.radius + shape.halfHeight);
     const float sureTouch = touchDistance - doubt;
     if (sureTouch > 0.0f && distance2 <= Square(sureTouch)) {
         return Verdict::Touches;

@@ -31,7 +31,8 @@ void ObjectLine::Destroy(engine::GameObject& go) {
         scene->Destroy(go);  // removed at the end of the frame
         return;
     }
-    engine::Log::Error("ObjectLine.Destroy: \"" + go.name() + "\" is a template, not a scene object; nothing destroyed");
+    engine::Log::Error("ObjectLine.Destroy: \"" + go.name() +
+                       "\" is a template, not a scene object; nothing destroyed");
 }
 
 // A copy destroyed by someone else leaves the children; its pointer must not be used again.

@@ -11,10 +11,10 @@ class GameObject;
 class ObjectLine : public engine::Behaviour<ObjectLine> {
 public:
     const engine::GameObject* objectTemplate = nullptr;
-    int length = 0;  // copies wanted; negative values become 0
-    bool center = true;          // centre the row on this object
-    bool centerVertical = true;  // lower the copies by half the height of the template's mesh
-    float distance = 0.5f;       // spacing between copies
+    int length = 0;                            // copies wanted; negative values become 0
+    bool center = true;                        // centre the row on this object
+    bool centerVertical = true;                // lower the copies by half the height of the template's mesh
+    float distance = 0.5f;                     // spacing between copies
     std::vector<engine::GameObject*> objects;  // the copies made so far
 
     // Makes copies until there are `length` of them (surplus copies stay) and places every copy.

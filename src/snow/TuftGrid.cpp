@@ -82,10 +82,10 @@ void TuftGrid::ChooseCells(const glm::vec2& lo, const glm::vec2& hi, std::size_t
 }
 
 int TuftGrid::CellOf(const glm::vec3& position) const {
-    const int column = std::clamp(static_cast<int>(std::floor((double(position.x) - origin_.x) / cellSize_)), 0,
-                                  columns_ - 1);
-    const int row = std::clamp(static_cast<int>(std::floor((double(position.z) - origin_.y) / cellSize_)), 0,
-                               rows_ - 1);
+    const int column =
+        std::clamp(static_cast<int>(std::floor((double(position.x) - origin_.x) / cellSize_)), 0, columns_ - 1);
+    const int row =
+        std::clamp(static_cast<int>(std::floor((double(position.z) - origin_.y) / cellSize_)), 0, rows_ - 1);
     return column * rows_ + row;
 }
 

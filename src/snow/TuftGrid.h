@@ -42,8 +42,8 @@ private:
     // Double precision, so far-flung tufts neither overflow nor land in a cell their query misses.
     glm::dvec2 origin_{0.0};
     double cellSize_ = 1.0;
-    int columns_ = 0;  // along X
-    int rows_ = 0;     // along Z
+    int columns_ = 0;             // along X
+    int rows_ = 0;                // along Z
     std::vector<int> cellStart_;  // cell c holds indices_[cellStart_[c] .. cellStart_[c + 1])
     std::vector<int> indices_;
     std::vector<int> strays_;  // tufts at no finite place; every query tests them

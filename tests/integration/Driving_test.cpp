@@ -25,7 +25,7 @@ TEST_F(Driving, TheCarWaitsAtTheSpawnPointUntilTheFirstInput) {
     auto state = game.State();
     auto car = state["car"]["car"];
     EXPECT_FALSE(car["started"].get<bool>());
-    EXPECT_NEAR(car["position"][2].get<double>(), -15.0, 0.05);
+    EXPECT_NEAR(car["position"][2].get<double>(), -16.5, 0.05);
     EXPECT_EQ(state["snow"]["destroyed"], 0);
     EXPECT_GT(state["snow"]["total"].get<int>(), 1000);
     EXPECT_TRUE(state["camera"]["follow"].get<bool>());

@@ -61,7 +61,9 @@ protected:
     GrassDestroyer& Volume(const glm::vec3& position, float sqrRadius) { return stage.Destroyer(position, sqrRadius); }
 
     // The five tufts within x^2 + z^2 <= 0.25, in index order (X outer, Z inner).
-    static std::vector<glm::vec3> Cross() { return {{-0.5f, 0, 0}, {0, 0, -0.5f}, {0, 0, 0}, {0, 0, 0.5f}, {0.5f, 0, 0}}; }
+    static std::vector<glm::vec3> Cross() {
+        return {{-0.5f, 0, 0}, {0, 0, -0.5f}, {0, 0, 0}, {0, 0, 0.5f}, {0.5f, 0, 0}};
+    }
 
     SnowStage stage;
     std::vector<glm::vec3> events;
@@ -222,7 +224,7 @@ TEST_F(GrassClearing, MatchesThePlainScanAlongRandomPaths) {
     for (int i = 0; i < 3; ++i) {
         volumes.push_back(&Volume({0.0f, i == 2 ? 0.7f : 0.0f, 0.0f}, 0.0f));
     }
-    stage.Frame();  // they join
+    stage.Frame();                    // they join
     field.AddDestroyer(*volumes[0]);  // listed twice
     ASSERT_EQ(field.destroyers.size(), 4u);
     PlainField plain(field);

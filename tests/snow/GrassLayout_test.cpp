@@ -62,7 +62,8 @@ TEST_F(GrassLayout, GridCountFollowsTheSinglePrecisionWalk) {
         glm::vec2 limits;
         float spacing;
     };
-    const Case cases[] = {{{1, 1}, 0.1f}, {{0.5f, 2}, 0.3f}, {{1, 1}, 1.0f}, {{0, 0}, 0.1f}, {{-1, 1}, 0.1f}, {{1, -1}, 0.1f}};
+    const Case cases[] = {{{1, 1}, 0.1f}, {{0.5f, 2}, 0.3f}, {{1, 1}, 1.0f},
+                          {{0, 0}, 0.1f}, {{-1, 1}, 0.1f},   {{1, -1}, 0.1f}};
     stage.GrassEverywhere({3, 3});
     GrassController& field = stage.Controller({1, 1}, 0.1f);
     for (const Case& c : cases) {
@@ -143,8 +144,8 @@ TEST_F(GrassLayout, BatchesHoldAtMost1023WithAnEmptyLastOnExactMultiples) {
         glm::vec2 limits;  // spacing 1: (2x + 1) columns by (2y + 1) rows of exact coordinates
         std::vector<int> batches;
     };
-    const Case cases[] = {{{16, 15}, {1023, 0}},          // 33 x 31
-                          {{0.5f, 255.5f}, {1023, 1}},   // 2 x 512
+    const Case cases[] = {{{16, 15}, {1023, 0}},        // 33 x 31
+                          {{0.5f, 255.5f}, {1023, 1}},  // 2 x 512
                           {{0, 0}, {1}},
                           {{16, 46}, {1023, 1023, 1023, 0}}};  // 33 x 93
     stage.GrassEverywhere({20, 260});
@@ -229,8 +230,8 @@ void BuildMixedStage(SnowStage& stage) {
     stage.Sphere(kGrass, {0.3f, 0.5f, 0.2f}, 0.45f);
     stage.Capsule(kGrass, {0.0f, 0.0f, 2.5f}, 0.2f, 2.0f, 0, {0, 15, 0});
     stage.Cylinder(kGrass, {2.4f, -0.2f, -0.2f}, 0.4f, 0.3f);
-    stage.Hull(kGrass, {-0.2f, 0.0f, -2.4f}, {{-0.5f, -0.1f, -0.3f}, {0.5f, -0.1f, -0.3f}, {0.0f, 0.2f, 0.4f},
-                                               {0.1f, -0.2f, 0.5f}});
+    stage.Hull(kGrass, {-0.2f, 0.0f, -2.4f},
+               {{-0.5f, -0.1f, -0.3f}, {0.5f, -0.1f, -0.3f}, {0.0f, 0.2f, 0.4f}, {0.1f, -0.2f, 0.5f}});
     stage.Box(kNoGrass, {-1.5f, 0.0f, -1.0f}, {0.6f, 1.0f, 0.8f});
     stage.Sphere(kNoGrass, {1.6f, 0.0f, 1.4f}, 0.3f);
     stage.Box(kNoGrass, {0.2f, 0.0f, 2.5f}, {0.2f, 0.2f, 0.2f}, {0, 0, 45});
@@ -260,15 +261,32 @@ TEST_F(GrassLayout, MatchesThePlainPerPointTestOnRandomStages) {
         };
         const auto place = [&] { return glm::vec3(snapped(-2.5f, 2.5f), snapped(-0.3f, 0.3f), snapped(-2.5f, 2.5f)); };
         const auto turn = [&](bool tilt) {
-            return glm::vec3(tilt ? snapped(-40, 40) : 0.0f, snapped(0, 90) * (rng() % 2), tilt ? snapped(-40, 40) : 0.0f);
+            return glm::vec3(tilt ? snapped(-40, 40) : 0.0f, snapped(0, 90) * (rng() % 2),
+                             tilt ? snapped(-40, 40) : 0.0f);
         };
         for (int i = 0; i < 10; ++i) {
             const int layer = i < 7 ? kGrass : kNoGrass;
-            switch (rng() % 4) {
-                case 0: local.Box(layer, place(), {snapped(0.2f, 2), snapped(0.1f, 1), snapped(0.2f, 2)}, turn(rng() % 2)); break;
-                case 1: local.Sphere(layer, place(), snapped(0.1f, 1)); break;
-                case 2: local.Capsule(layer, place(), snapped(0.1f, 0.5f), snapped(0.5f, 2), rng() % 3, turn(true)); break;
-                default: local.Cylinder(layer, place(), snapped(0.1f, 0.8f), snapped(0.1f, 1), turn(rng() % 2)); break;
+            switch (rng() % 5) {
+                case 0:
+                    local.Box(layer, place(), {snapped(0.2f, 2), snapped(0.1f, 1), snapped(0.2f, 2)}, turn(rng() % 2));
+                    break;
+                case 1:
+                    local.Sphere(layer, place(), snapped(0.1f, 1));
+                    break;
+                case 2:
+                    local.Capsule(layer, place(), snapped(0.1f, 0.5f), snapped(0.5f, 2), rng() % 3, turn(true));
+                    break;
+                case 3:
+                    local.Cylinder(layer, place(), snapped(0.1f, 0.8f), snapped(0.1f, 1), turn(rng() % 2));
+                    break;
+                default: {
+                    std::vector<glm::vec3> points;
+                    for (int p = 0; p < 6; ++p) {
+                        points.emplace_back(snapped(-0.8f, 0.8f), snapped(-0.3f, 0.3f), snapped(-0.8f, 0.8f));
+                    }
+                    local.Hull(layer, place(), points);
+                    break;
+                }
             }
         }
         GrassController& field = local.Controller({3, 3}, 0.1f);

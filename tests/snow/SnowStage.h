@@ -10,8 +10,7 @@ class GrassController;
 class GrassDestroyer;
 
 // A loaded test scene with the stage colliders that mark snow ("Grass") and holes ("NoGrass"), a snow
-// field and clearing volumes. Colliders are built in SnowStage_test.cpp only, so suites that also need
-// render headers can use the stage without including the physics ones.
+// field and clearing volumes.
 class SnowStage {
 public:
     SnowStage();

@@ -17,8 +17,8 @@ glm::mat4 At(const glm::vec3& p) {
 }
 
 // Every remaining tuft the volume reaches, by a scan of all of them.
-std::vector<int> Scan(const std::vector<glm::mat4>& matrices, const std::vector<bool>& removed,
-                      const glm::vec3& centre, float sqrRadius) {
+std::vector<int> Scan(const std::vector<glm::mat4>& matrices, const std::vector<bool>& removed, const glm::vec3& centre,
+                      float sqrRadius) {
     std::vector<int> hits;
     for (std::size_t i = 0; i < matrices.size(); ++i) {
         if (!removed[i] && TuftGrid::Reaches(centre, sqrRadius, TuftGrid::PositionOf(matrices[i]))) {
@@ -82,9 +82,10 @@ TEST_F(TuftGridTest, AgreesWithAScanForOddVolumesAndTuftsAtNoFinitePlace) {
         glm::vec3 centre;
         float sqrRadius;
     };
-    const Case cases[] = {{{1, 0, 1}, 1.0f},     {{1, 0, 1}, 0.0f},   {{1.25f, 0, 0.5f}, 0.0f}, {{1, 0, 1}, -1.0f},
-                          {{1, 0, 1}, kNaN},     {{1, 0, 1}, kInf},   {{kNaN, 0, 1}, 1.0f},     {{kInf, 0, 0}, kInf},
-                          {{50, 0, 50}, 4.0f},   {{-3, 0, 2}, 16.0f}, {{2, 3, 2}, 9.0f},        {{1e30f, 0, -1e30f}, 1.0f}};
+    const Case cases[] = {{{1, 0, 1}, 1.0f},    {{1, 0, 1}, 0.0f},    {{1.25f, 0, 0.5f}, 0.0f},
+                          {{1, 0, 1}, -1.0f},   {{1, 0, 1}, kNaN},    {{1, 0, 1}, kInf},
+                          {{kNaN, 0, 1}, 1.0f}, {{kInf, 0, 0}, kInf}, {{50, 0, 50}, 4.0f},
+                          {{-3, 0, 2}, 16.0f},  {{2, 3, 2}, 9.0f},    {{1e30f, 0, -1e30f}, 1.0f}};
     for (const Case& c : cases) {
         EXPECT_EQ(Collect(c.centre, c.sqrRadius), Scan(matrices, removed, c.centre, c.sqrRadius))
             << c.centre.x << ", " << c.centre.y << ", " << c.centre.z << " r2 " << c.sqrRadius;

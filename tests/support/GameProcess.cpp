@@ -22,7 +22,8 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
 }  // namespace
 
 GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs) {
-    std::vector<std::string> args{SNOWSWEEP_BINARY, "--headless", "--drive", "--data-dir", dataDir.string()};
+    // Seeded, so a test sees the same snow every run.
+    std::vector<std::string> args{SNOWSWEEP_BINARY, "--headless", "--drive", "--seed", "7", "--data-dir", dataDir.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) {
