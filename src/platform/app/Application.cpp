@@ -16,6 +16,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/random/Random.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Paths.h"
 #include "platform/scene/SceneManager.h"
@@ -191,6 +192,7 @@ bool Application::Step() {
     AudioSystem::Update(dt);
     if (window_) {
         Draw();
+        CaptureIfRequested();
         window_->Present();
     } else {
         engine_.Render();  // the null backend counts what would be drawn
@@ -199,6 +201,27 @@ bool Application::Step() {
         driver_->AfterFrame();
     }
     return !FrameLimitReached();
+}
+
+void Application::CaptureIfRequested() {
+    if (!captureRequest_) {
+        return;
+    }
+    const std::string path = *captureRequest_;
+    captureRequest_.reset();
+    const CapturedImage image = ScreenCapture::ReadFramebuffer(window_->width(), window_->height());
+    captureError_.clear();
+    if (!ScreenCapture::WritePng(image, path, captureError_)) {
+        return;
+    }
+    captureResult_ = {{"path", path}, {"width", image.width}, {"height", image.height}};
+}
+
+nlohmann::json Application::TakeCaptureResult() {
+    if (!captureError_.empty()) {
+        throw DriverError(captureError_);
+    }
+    return captureResult_;
 }
 
 int Application::Run() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,10 @@ public:
     // One frame; false once the program should end.
     bool Step();
     void Quit() { quit_ = true; }
-    // Clears and draws the current picture into the back buffer (window mode).
-    void Draw();
+    // Writes the next drawn frame as PNG (window mode); the result comes with TakeCaptureResult.
+    void RequestCapture(std::string path) { captureRequest_ = std::move(path); }
+    // {"path", "width", "height"} of the last capture; throws DriverError when it failed.
+    nlohmann::json TakeCaptureResult();
 
     const Options& options() const { return options_; }
     bool headless() const { return options_.headless; }
@@ -50,6 +53,8 @@ private:
     void RegisterState();
     bool FrameLimitReached() const;
     float NextDeltaTime();
+    void Draw();
+    void CaptureIfRequested();
 
     Options options_;
     Engine engine_;
@@ -59,6 +64,9 @@ private:
     std::vector<std::function<void()>> loadHooks_;
     std::vector<std::function<void(AutomationDriver&)>> driverSetups_;
     std::uint64_t lastCounter_ = 0;
+    std::optional<std::string> captureRequest_;
+    std::string captureError_;
+    nlohmann::json captureResult_;
     bool quit_ = false;
     static inline Application* current_ = nullptr;
 };

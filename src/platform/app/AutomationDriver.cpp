@@ -19,7 +19,7 @@ void AutomationDriver::RegisterCommand(const std::string& name, Handler handler)
 }
 
 void AutomationDriver::Poll(bool block) {
-    while (!wait_ && !quit_ && !ended_) {
+    while (!waiting() && !quit_ && !ended_) {
         auto line = source_->Next(block);
         if (!line) {
             ended_ = source_->Ended();
@@ -45,22 +45,26 @@ std::optional<std::string> AutomationDriver::Execute(const std::string& line) {
         return Error("a command is a JSON object with a \"cmd\" text field");
     }
     const std::string name = command["cmd"].get<std::string>();
-    try {
-        Answer answer;
+    if (name != "frames" && name != "seconds" && !handlers_.count(name)) {
+        return Error("unknown command \"" + name + "\"");
+    }
+    std::string answer = Finish(name, [&]() -> Answer {
         if (name == "frames" || name == "seconds") {
-            answer = StartWait(command, name == "seconds");
-            if (wait_) {
-                return std::nullopt;
-            }
-        } else {
-            auto handler = handlers_.find(name);
-            if (handler == handlers_.end()) {
-                return Error("unknown command \"" + name + "\"");
-            }
-            answer = handler->second(command);
+            return StartWait(command, name == "seconds");
         }
+        return handlers_.at(name)(command);
+    });
+    if (waiting()) {
+        deferredName_ = name;
+        return std::nullopt;
+    }
+    return answer;
+}
+
+std::string AutomationDriver::Finish(const std::string& name, const std::function<Answer()>& produce) const {
+    try {
         Answer out = {{"ok", true}};
-        out.update(answer);
+        out.update(produce());
         return out.dump();
     } catch (const DriverError& e) {
         return Error("command \"" + name + "\": " + e.what());
@@ -94,6 +98,12 @@ AutomationDriver::Answer AutomationDriver::StartWait(const nlohmann::json& comma
 }
 
 void AutomationDriver::AfterFrame() {
+    if (deferred_) {
+        auto finish = std::move(deferred_);
+        deferred_ = nullptr;
+        writer_(Finish(deferredName_, finish));
+        return;
+    }
     if (!wait_) {
         return;
     }

@@ -31,8 +31,12 @@ public:
     // Called after each frame: counts down a pending wait and answers when it is over.
     void AfterFrame();
 
-    bool waiting() const { return wait_.has_value(); }
-    bool ended() const { return ended_ && !wait_; }
+    // A handler that can only answer once the next frame was drawn (a screenshot) calls this;
+    // `finish` gives the answer then, or throws DriverError.
+    void AnswerAfterNextFrame(std::function<Answer()> finish) { deferred_ = std::move(finish); }
+
+    bool waiting() const { return wait_.has_value() || deferred_ != nullptr; }
+    bool ended() const { return ended_ && !waiting(); }
     bool quitRequested() const { return quit_; }
 
     // Runs one command line and returns its answer (or nothing when it waits for frames).
@@ -59,11 +63,14 @@ private:
 
     Answer StartWait(const nlohmann::json& command, bool seconds);
     std::string Error(const std::string& message) const;
+    std::string Finish(const std::string& name, const std::function<Answer()>& produce) const;
 
     std::unique_ptr<CommandSource> source_;
     Writer writer_;
     std::map<std::string, Handler> handlers_;
     std::optional<Wait> wait_;
+    std::function<Answer()> deferred_;
+    std::string deferredName_;
     bool ended_ = false;
     bool quit_ = false;
 };

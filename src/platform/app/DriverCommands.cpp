@@ -7,7 +7,6 @@
 #include "platform/app/AutomationDriver.h"
 #include "platform/app/StateRegistry.h"
 #include "platform/input/Input.h"
-#include "platform/render/ScreenCapture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
@@ -94,19 +93,15 @@ Answer Config(const json& command) {
     return {{"version", Ads().Configuration().version}};
 }
 
-Answer Screenshot(const json& command, Application& app) {
+// Answers after the next frame, which is captured between drawing and presenting.
+Answer Screenshot(const json& command, Application& app, AutomationDriver& driver) {
     const auto path = AutomationDriver::Field<std::string>(command, "path");
-    Window* window = app.window();
-    if (!window) {
+    if (!app.window()) {
         throw DriverError("screenshots need window mode (the game runs headless)");
     }
-    app.Draw();
-    const CapturedImage image = ScreenCapture::ReadFramebuffer(window->width(), window->height());
-    std::string error;
-    if (!ScreenCapture::WritePng(image, path, error)) {
-        throw DriverError(error);
-    }
-    return {{"path", path}, {"width", image.width}, {"height", image.height}};
+    app.RequestCapture(path);
+    driver.AnswerAfterNextFrame([&app] { return Answer(app.TakeCaptureResult()); });
+    return Answer::object();
 }
 
 }  // namespace
@@ -117,7 +112,7 @@ void DriverCommands::Register(AutomationDriver& driver, Application& app) {
     driver.RegisterCommand("ads", AdsAnswer);
     driver.RegisterCommand("clock", ShiftClocks);
     driver.RegisterCommand("config", Config);
-    driver.RegisterCommand("screenshot", [&app](const json& c) { return Screenshot(c, app); });
+    driver.RegisterCommand("screenshot", [&app, &driver](const json& c) { return Screenshot(c, app, driver); });
     driver.RegisterCommand("state", [](const json&) {
         Answer state = {
             {"scene", Scenes().ActiveScene() ? Scenes().ActiveScene()->name() : ""},

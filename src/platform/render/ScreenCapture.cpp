@@ -7,10 +7,10 @@
 
 namespace engine {
 
-CapturedImage ScreenCapture::ReadFramebuffer(int width, int height) {
+CapturedImage ScreenCapture::ReadFramebuffer(int width, int height, Buffer buffer) {
     CapturedImage image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
+    glReadBuffer(buffer == Buffer::Presented ? GL_FRONT : GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
     FlipRows(image);
     return image;

@@ -15,8 +15,9 @@ struct CapturedImage {
 
 class ScreenCapture {
 public:
-    // Reads the current frame buffer (call after drawing, before presenting).
-    static CapturedImage ReadFramebuffer(int width, int height);
+    enum class Buffer { Drawn, Presented };
+    // Reads the window's picture: the one just drawn (before presenting) or the one on screen.
+    static CapturedImage ReadFramebuffer(int width, int height, Buffer buffer = Buffer::Drawn);
     // GL reads the bottom row first; images want the top row first.
     static void FlipRows(CapturedImage& image);
     // PNG file; false with `error` naming the file when it cannot be written.
