@@ -21,6 +21,10 @@ public:
     // Whether any GL context is current on this thread: GL objects are only deleted while one is.
     static bool IsCurrent();
 
+    // Starts SDL video and asks for what every context of ours needs (GL 3.3 core, 24-bit depth);
+    // false with `error` when there is no video.
+    static bool PrepareVideo(std::string& error);
+
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
