@@ -62,9 +62,7 @@ bool Application::SetUp(std::string& error) {
         Clock::UseSimulated(std::chrono::duration_cast<std::chrono::seconds>(
                                 std::chrono::system_clock::now().time_since_epoch()).count());
     }
-    if (!SetUpServices(error)) {
-        return false;
-    }
+    SetUpServices();
     if (!options_.headless) {
         window_ = std::make_unique<Window>();
         if (!window_->Open("Snowsweep", options_.windowWidth, options_.windowHeight, options_.fullscreen, error)) {
@@ -83,7 +81,7 @@ bool Application::SetUp(std::string& error) {
     return true;
 }
 
-bool Application::SetUpServices(std::string& error) {
+void Application::SetUpServices() {
     SetPrefs(std::make_unique<SqlitePreferenceStore>(Paths::DataDir() / SqlitePreferenceStore::kFileName));
     LocalAdService::Settings settings;
     settings.dataDir = Paths::DataDir();
@@ -92,7 +90,6 @@ bool Application::SetUpServices(std::string& error) {
     settings.headless = options_.headless;
     SetAds(std::make_unique<LocalAdService>(settings));
     AudioSystem::Init(options_.headless ? AudioBackendKind::Null : AudioBackendKind::Device);
-    return true;
 }
 
 void Application::RegisterState() {

@@ -48,7 +48,7 @@ public:
 
 private:
     bool SetUp(std::string& error);
-    bool SetUpServices(std::string& error);
+    void SetUpServices();
     void SetUpDriver();
     void RegisterState();
     bool FrameLimitReached() const;
