@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LoadingBarView.h"
 #include "core/LoadingScene.h"
 #include "core/PrefabTypes.h"
 #include "core/Runner.h"
@@ -11,20 +12,30 @@
 #include "core/VessaApp.h"
 #include "platform/app/Application.h"
 #include "platform/app/StateRegistry.h"
+#include "platform/audio/AudioSource.h"
 #include "levels/ArenaLoader.h"
+#include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/scene/Euler.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "snow/GrassController.h"
+#include "snow/GrassCutHaptic.h"
+#include "snow/GrassParticleSpawner.h"
+#include "vehicle/Audio.h"
+#include "vehicle/AudioManager.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
-#include "vehicle/FeedbackLog.h"
+#include "vehicle/Effects.h"
 #include "vehicle/Player.h"
+#include "util/SimpleScreenshot.h"
 
 namespace {
+
+constexpr const char* PARTICLES_FOLDER = "Particles";
 
 std::vector<engine::SceneManager::BuildStep> LoadingSceneRecipe() {
     return {[](engine::Scene& scene) {
@@ -33,6 +44,7 @@ std::vector<engine::SceneManager::BuildStep> LoadingSceneRecipe() {
         auto& image = bar.AddComponent<engine::Image>();
         image.filled = true;
         image.SetFillAmount(0.0f);
+        bar.AddComponent<LoadingBarView>();
         root.AddComponent<LoadingScene>().LoadingBar = &image;
     }};
 }
@@ -52,12 +64,33 @@ void BuildCameraRig(engine::Scene& scene) {
     engine::GameObject& cameraObject = rig.CreateChild("Main Camera");
     cameraObject.SetTag(engine::Camera::kMainCameraTag);
     cameraObject.AddComponent<engine::Camera>().orthographicSize = 16.0f;
+    // The camera's first audio source is the music player.
+    if (Audio* audio = Audio::Instance()) {
+        audio->music.ApplyTo(cameraObject.AddComponent<engine::AudioSource>());
+    }
     rig.AddComponent<CameraController>();
+}
+
+// The bursts of cleared snow come from content, like the car.
+void AddSnowBursts(engine::Scene& scene) {
+    for (const engine::GameObject* particles : engine::Resources::LoadAll(PARTICLES_FOLDER)) {
+        if (particles->GetComponent<GrassParticleSpawner>()) {
+            scene.Instantiate(*particles);
+            return;
+        }
+    }
+    engine::Log::Error(std::string("no GrassParticleSpawner in the content folder \"") + PARTICLES_FOLDER +
+                       "\"; cleared snow will not burst");
 }
 
 // One step per frame while the loading bar shows progress.
 std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
     return {
+        // Both survive scene loads; a reload finds the ones it made before.
+        [](engine::Scene&) {
+            Audio::Instance();
+            AudioManager::Instance();
+        },
         [](engine::Scene& scene) { scene.CreateObject("Runner").AddComponent<Runner>(); },
         [](engine::Scene& scene) { scene.CreateObject("TimeScaleController").AddComponent<TimeScaleController>(); },
         BuildCameraRig,
@@ -71,9 +104,14 @@ std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
             grass.mesh = engine::MeshFactory::RoundedBox({1.0f, 0.7f, 1.0f}, 0.25f);
             grass.material = engine::Material::Create("Snow", {0.97f, 0.98f, 1.0f, 1.0f});
             grass.material->enableInstancing = true;
+            scene.CreateObject("GrassCutHaptic").AddComponent<GrassCutHaptic>();
+            AddSnowBursts(scene);
         },
+        // The effects holder survives loads too; the player's car asks it for effects from its first landing.
+        [](engine::Scene&) { Effects::Instance(); },
         [](engine::Scene& scene) { scene.CreateObject("Player").AddComponent<Player>(); },
         [](engine::Scene& scene) { scene.CreateObject("ArenaLoader").AddComponent<ArenaLoader>(); },
+        [](engine::Scene& scene) { scene.CreateObject("SimpleScreenshot").AddComponent<SimpleScreenshot>(); },
     };
 }
 
@@ -108,5 +146,12 @@ void GameScenes::Register(engine::Application& app) {
         return StaticHelper::grassController ? StaticHelper::grassController->StateJson() : nlohmann::json(nullptr);
     });
     engine::StateRegistry::Add("camera", [] { return CameraController::StateJson(); });
-    engine::StateRegistry::Add("feedback", [] { return FeedbackLog::StateJson(); });
+    engine::StateRegistry::Add("effects", [] {
+        const auto* effects = engine::Scenes().FindFirstObjectOfType<Effects>();
+        return effects ? effects->StateJson() : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("soundEffects", [] {
+        const auto* manager = engine::Scenes().FindFirstObjectOfType<AudioManager>();
+        return manager ? manager->StateJson() : nlohmann::json(nullptr);
+    });
 }

@@ -10,13 +10,24 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Texture.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/resources/MaterialLibrary.h"
 #include "platform/resources/PrefabReader.h"
 #include "platform/resources/Resources.h"
 #include "snow/GrassDestroyer.h"
+#include "snow/GrassParticleSpawner.h"
 #include "vehicle/Car.h"
+#include "vehicle/CarAudio.h"
+#include "vehicle/CarVisuals.h"
+#include "vehicle/SoundEffect.h"
+#include "vehicle/Springy.h"
+#include "vehicle/UpgradeCarEffect.h"
 
 namespace {
 
@@ -103,12 +114,14 @@ void ReadRigidbody(GameObject& object, PrefabFields& f) {
 
 // The fields every collider shares.
 void ReadColliderBase(engine::Collider& collider, PrefabFields& f) {
-    bool trigger = collider.isTrigger();
+    bool trigger = collider.isTrigger(), enabled = collider.enabled();
     glm::vec3 center = collider.center();
     f.Read("isTrigger", trigger);
     f.Read("center", center);
+    f.Read("enabled", enabled);
     collider.SetIsTrigger(trigger);
     collider.SetCenter(center);
+    collider.SetEnabled(enabled);
 }
 
 void ReadCar(GameObject& object, PrefabFields& f) {
@@ -140,43 +153,302 @@ void ReadCar(GameObject& object, PrefabFields& f) {
     f.ReadObject("centerOfMass", car.centerOfMass);
 }
 
-// A primitive mesh by name with its sizes, e.g. {"mesh": "roundedBox", "size": [1, 0.5, 2], "radius": 0.1}.
-std::shared_ptr<engine::Mesh> ReadMesh(PrefabFields& f) {
-    using engine::MeshFactory;
-    std::string kind = "box";
-    glm::vec3 size(1.0f);
-    float radius = 0.5f, height = 1.0f, rounding = 0.1f;
-    f.Read("mesh", kind);
-    f.Read("size", size);
-    f.Read("radius", radius);
-    f.Read("height", height);
-    f.Read("rounding", rounding);
-    if (kind == "box") return MeshFactory::Box(size);
-    if (kind == "roundedBox") return MeshFactory::RoundedBox(size, rounding);
-    if (kind == "cylinder") return MeshFactory::Cylinder(radius, height);
-    if (kind == "cone") return MeshFactory::Cone(radius, height);
-    if (kind == "sphere") return MeshFactory::Sphere(radius);
-    if (kind == "plane") return MeshFactory::Plane(size.x, size.z);
-    f.Error("mesh", "expected box, roundedBox, cylinder, cone, sphere or plane");
-    return nullptr;
+// A sound of the content by name, e.g. "EngineSound": "engine_loop".
+engine::AudioClipPtr ReadClip(PrefabFields& f, const char* name) {
+    std::string clipName;
+    f.Read(name, clipName);
+    if (clipName.empty()) {
+        return nullptr;
+    }
+    std::string problem;
+    engine::AudioClipPtr clip = SoundEffect::LoadClip(clipName, problem);
+    if (!clip) {
+        f.Error(name, problem);
+    }
+    return clip;
 }
 
-void ReadMeshRenderer(GameObject& object, PrefabFields& f) {
+// A sound effect record in place, named after its object and field ("Bean.crashSound").
+SoundEffectPtr ReadSoundEffect(GameObject& object, PrefabFields& f, const char* name) {
+    const auto record = f.entry().find(name);
+    if (record == f.entry().end()) {
+        return nullptr;
+    }
+    std::vector<std::string> problems;
+    SoundEffectPtr effect = SoundEffect::Read(*record, object.name() + "." + name, problems);
+    for (const std::string& problem : problems) {
+        f.Error(name, problem);
+    }
+    return problems.empty() ? effect : nullptr;
+}
+
+void ReadCarAudio(GameObject& object, PrefabFields& f) {
+    auto& audio = object.AddComponent<CarAudio>();
+    audio.EngineSound = ReadClip(f, "EngineSound");
+    audio.TireSound = ReadClip(f, "TireSound");
+    audio.EngineRedlineSound = ReadClip(f, "EngineRedlineSound");
+    audio.crashSound = ReadSoundEffect(object, f, "crashSound");
+    audio.blowoffSound = ReadSoundEffect(object, f, "blowoffSound");
+    f.Read("TimeToRedline", audio.TimeToRedline);
+    f.Read("EngineVolumeMultiplier", audio.EngineVolumeMultiplier);
+    if (audio.TimeToRedline <= 0.0f) {
+        f.Error("TimeToRedline", "expected a time above 0");
+    }
+}
+
+// A named material of the library ("material": "Ground"), shared with every renderer that names it, or a
+// material of the renderer's own made from "color", "transparent" and "lit".
+std::shared_ptr<engine::Material> ReadRendererMaterial(GameObject& object, PrefabFields& f) {
+    std::string name;
+    f.Read("material", name);
+    if (!name.empty()) {
+        for (const char* own : {"color", "transparent", "lit"}) {
+            if (f.entry().contains(own)) {
+                f.Error(own, "a renderer with a named material takes its look from the material");
+            }
+        }
+        auto shared = engine::MaterialLibrary::Find(name);
+        if (!shared) {
+            f.Error("material", "no material \"" + name + "\" in the material library (" +
+                                    engine::MaterialLibrary::kFileName + ")");
+        }
+        return shared;
+    }
     glm::vec4 color(1.0f);
     bool transparent = false;
     f.Read("color", color);
     f.Read("transparent", transparent);
     auto material = engine::Material::Create(object.name(), color,
                                              transparent ? engine::RenderMode::Transparent : engine::RenderMode::Opaque);
-    object.AddComponent<engine::MeshRenderer>(ReadMesh(f), material);
+    f.Read("lit", material->lit);
+    return material;
+}
+
+void ReadMeshRenderer(GameObject& object, PrefabFields& f) {
+    auto material = ReadRendererMaterial(object, f);
+    object.AddComponent<engine::MeshRenderer>(PrefabTypes::ReadMesh(f), std::move(material));
+}
+
+// A particle setting: a number, or [low, high] for a random value between them.
+engine::MinMaxCurve ReadCurve(PrefabFields& f, const char* name, engine::MinMaxCurve curve) {
+    if (!f.entry().contains(name)) {
+        return curve;
+    }
+    if (f.entry()[name].is_array()) {
+        glm::vec2 range(curve.min, curve.max);
+        f.Read(name, range);
+        return {range.x, range.y};
+    }
+    float constant = curve.min;
+    f.Read(name, constant);
+    return {constant};
+}
+
+bool ToColor(const nlohmann::json& value, glm::vec4& out) {
+    if (!value.is_array() || value.size() != 4) {
+        return false;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!value[i].is_number()) {
+            return false;
+        }
+        out[static_cast<int>(i)] = value[i].get<float>();
+    }
+    return true;
+}
+
+// A particle colour: [r, g, b, a], or [[r, g, b, a], [r, g, b, a]] for a random blend of the two.
+engine::MinMaxGradient ReadGradient(PrefabFields& f, const char* name, engine::MinMaxGradient gradient) {
+    if (!f.entry().contains(name)) {
+        return gradient;
+    }
+    const nlohmann::json& value = f.entry()[name];
+    if (value.is_array() && !value.empty() && value[0].is_array()) {
+        if (value.size() != 2 || !ToColor(value[0], gradient.min) || !ToColor(value[1], gradient.max)) {
+            f.Error(name, "expected [r, g, b, a] or a pair of them");
+        }
+        return gradient;
+    }
+    glm::vec4 constant = gradient.min;
+    f.Read(name, constant);
+    return {constant};
+}
+
+// Unlit see-through quads (soft discs with "soft"), or lit low-poly pieces with a "mesh".
+void ReadParticleLook(engine::ParticleSystem& ps, GameObject& object, PrefabFields& f) {
+    glm::vec4 color(1.0f);
+    bool soft = false, lit = false;
+    f.Read("color", color);
+    f.Read("soft", soft);
+    f.Read("lit", lit);
+    f.Read("faceCamera", ps.faceCamera);
+    if (f.entry().contains("mesh")) {
+        ps.mesh = PrefabTypes::ReadMesh(f);
+    }
+    ps.material = engine::Material::Create(object.name(), color, engine::RenderMode::Transparent);
+    ps.material->lit = lit;
+    ps.material->enableInstancing = true;
+    ps.material->doubleSided = true;
+    if (soft) {
+        ps.material->SetMainTexture(engine::Texture::SoftDisc());
+    }
+}
+
+void ReadParticleShape(engine::ParticleShape& shape, PrefabFields& f) {
+    using engine::ParticleShapeType;
+    ReadChoice(f, "shape",
+               std::map<std::string, ParticleShapeType>{
+                   {"Sphere", ParticleShapeType::Sphere}, {"Cone", ParticleShapeType::Cone}, {"Box", ParticleShapeType::Box}},
+               shape.type);
+    f.Read("shapeEnabled", shape.enabled);
+    f.Read("shapeRadius", shape.radius);
+    f.Read("shapeAngle", shape.angle);
+    f.Read("shapePosition", shape.position);
+    f.Read("shapeRotation", shape.rotation);
+    f.Read("shapeScale", shape.scale);
+}
+
+void ReadParticleEmission(engine::ParticleEmission& emission, PrefabFields& f) {
+    f.Read("emission", emission.enabled);
+    emission.rateOverTime = ReadCurve(f, "rateOverTime", emission.rateOverTime);
+    emission.rateOverDistance = ReadCurve(f, "rateOverDistance", emission.rateOverDistance);
+    f.ReadRecords("bursts", emission.bursts, [](PrefabFields& b, engine::ParticleEmission::Burst& burst) {
+        b.Read("time", burst.time);
+        b.Read("count", burst.count);
+        b.Read("cycles", burst.cycles);
+        b.Read("interval", burst.interval);
+    });
+}
+
+void ReadParticleSystem(GameObject& object, PrefabFields& f) {
+    using engine::ParticleSimulationSpace;
+    using engine::ParticleStopAction;
+    auto& ps = object.AddComponent<engine::ParticleSystem>();
+    f.Read("duration", ps.duration);
+    f.Read("looping", ps.looping);
+    f.Read("playOnAwake", ps.playOnAwake);
+    ps.startLifetime = ReadCurve(f, "startLifetime", ps.startLifetime);
+    ps.startSpeed = ReadCurve(f, "startSpeed", ps.startSpeed);
+    ps.startSize = ReadCurve(f, "startSize", ps.startSize);
+    ps.startColor = ReadGradient(f, "startColor", ps.startColor);
+    f.Read("gravityModifier", ps.gravityModifier);
+    ReadChoice(f, "simulationSpace",
+               std::map<std::string, ParticleSimulationSpace>{{"Local", ParticleSimulationSpace::Local},
+                                                              {"World", ParticleSimulationSpace::World}},
+               ps.simulationSpace);
+    f.Read("maxParticles", ps.maxParticles);
+    ReadChoice(f, "stopAction",
+               std::map<std::string, ParticleStopAction>{{"None", ParticleStopAction::None},
+                                                         {"Disable", ParticleStopAction::Disable},
+                                                         {"Destroy", ParticleStopAction::Destroy}},
+               ps.stopAction);
+    f.Read("endSizeMultiplier", ps.endSizeMultiplier);
+    f.Read("endColorMultiplier", ps.endColorMultiplier);
+    ReadParticleEmission(ps.emission, f);
+    ReadParticleShape(ps.shape, f);
+    ReadParticleLook(ps, object, f);
+}
+
+void ReadTrailRenderer(GameObject& object, PrefabFields& f) {
+    auto& trail = object.AddComponent<engine::TrailRenderer>();
+    f.Read("time", trail.time);
+    f.Read("startWidth", trail.startWidth);
+    f.Read("endWidth", trail.endWidth);
+    f.Read("startColor", trail.startColor);
+    f.Read("endColor", trail.endColor);
+    f.Read("minVertexDistance", trail.minVertexDistance);
+    f.Read("emitting", trail.emitting);
+    ReadChoice(f, "alignment",
+               std::map<std::string, engine::TrailAlignment>{{"View", engine::TrailAlignment::View},
+                                                             {"Ground", engine::TrailAlignment::Ground}},
+               trail.alignment);
+}
+
+// The renderer comes with the shadow here: a template's components never wake, so BlobShadow's own
+// Awake cannot add it.
+void ReadBlobShadow(GameObject& object, PrefabFields& f) {
+    auto material = std::make_shared<engine::Material>(*engine::BlobShadow::SharedMaterial());
+    glm::vec4 color = material->color();
+    f.Read("color", color);
+    material->SetColor(color);
+    object.AddComponent<engine::MeshRenderer>(engine::BlobShadow::SharedMesh(), material);
+    auto& shadow = object.AddComponent<engine::BlobShadow>();
+    f.Read("stickToGround", shadow.stickToGround);
+    f.Read("groundHeight", shadow.groundHeight);
+}
+
+void ReadSpringy(GameObject& object, PrefabFields& f) {
+    auto& spring = object.AddComponent<Springy>();
+    f.ReadObject("springTarget", spring.springTarget);
+    f.ReadObject("springObj", spring.springObj);
+    f.ReadObject("GeoParent", spring.GeoParent);
+    f.Read("drag", spring.drag);
+    f.Read("springForce", spring.springForce);
+    f.Read("lookAtParentTransform", spring.lookAtParentTransform);
+    f.Read("locked", spring.locked);
+}
+
+void ReadCarVisuals(GameObject& object, PrefabFields& f) {
+    auto& visuals = object.AddComponent<CarVisuals>();
+    f.ReadComponent("CarPhysics", visuals.CarPhysics);
+    f.ReadObject("CarBase", visuals.CarBase);
+    f.ReadObject("CarInputPreview", visuals.CarInputPreview);
+    f.ReadObjects("FrontWheels", visuals.FrontWheels);
+    f.ReadObjects("BackWheels", visuals.BackWheels);
+    f.ReadObjects("continueCarHidenCarParts", visuals.continueCarHidenCarParts);
+    f.ReadObject("continueHelperWheelFL", visuals.continueHelperWheelFL);
+    f.ReadObject("continueHelperWheelFR", visuals.continueHelperWheelFR);
+    f.ReadObjects("DisableOnBreak", visuals.DisableOnBreak);
+    f.ReadObjects("DisableInAir", visuals.DisableInAir);
+    f.ReadComponents("AllTrails", visuals.AllTrails);
+    f.ReadObjects("BreakableParts", visuals.BreakableParts);
+    f.ReadComponents("SmokeMachines", visuals.SmokeMachines);
+    f.ReadComponent("CarSize", visuals.CarSize);
+    f.Read("trailsEnabled", visuals.trailsEnabled);
+    f.Read("TimeToFullCounterTurn", visuals.TimeToFullCounterTurn);
+    f.Read("WheelTurnStrength", visuals.WheelTurnStrength);
+    f.Read("WheelRotationSpeed", visuals.WheelRotationSpeed);
+    f.Read("CarBaseRotationStrength", visuals.CarBaseRotationStrength);
+}
+
+void ReadGrassParticleSpawner(GameObject& object, PrefabFields& f) {
+    auto& spawner = object.AddComponent<GrassParticleSpawner>();
+    f.ReadRecords("particles", spawner.particles, [](PrefabFields& item, ParticleInstance& instance) {
+        item.ReadComponent("ps", instance.ps);
+        item.Read("emitAmount", instance.emitAmount);
+    });
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Mesh> PrefabTypes::ReadMesh(PrefabFields& f) {
+    using engine::MeshFactory;
+    std::string kind = "box";
+    glm::vec3 size(1.0f);
+    float radius = 0.5f, height = 1.0f, rounding = 0.1f;
+    int segments = 12, rings = 8;
+    f.Read("mesh", kind);
+    f.Read("size", size);
+    f.Read("radius", radius);
+    f.Read("height", height);
+    f.Read("rounding", rounding);
+    f.Read("segments", segments);
+    f.Read("rings", rings);
+    if (kind == "box") return MeshFactory::Box(size);
+    if (kind == "roundedBox") return MeshFactory::RoundedBox(size, rounding);
+    if (kind == "cylinder") return MeshFactory::Cylinder(radius, height, segments);
+    if (kind == "cone") return MeshFactory::Cone(radius, height, segments);
+    if (kind == "sphere") return MeshFactory::Sphere(radius, segments, rings);
+    if (kind == "plane") return MeshFactory::Plane(size.x, size.z);
+    f.Error("mesh", "expected box, roundedBox, cylinder, cone, sphere or plane");
+    return nullptr;
+}
 
 void PrefabTypes::Register() {
     RegisterPhysics();
     RegisterVehicle();
     RegisterRendering();
+    RegisterEffects();
     engine::Resources::RegisterLoader(".json", [](const std::filesystem::path& file, std::string& error) {
         return engine::PrefabReader::ReadFile(file, error);
     });
@@ -229,11 +501,28 @@ void PrefabTypes::RegisterPhysics() {
     });
 }
 
-void PrefabTypes::RegisterRendering() { engine::PrefabReader::RegisterComponent("MeshRenderer", ReadMeshRenderer); }
+void PrefabTypes::RegisterRendering() {
+    using engine::PrefabReader;
+    PrefabReader::RegisterComponent("MeshRenderer", ReadMeshRenderer);
+    PrefabReader::RegisterComponent("TrailRenderer", ReadTrailRenderer);
+    PrefabReader::RegisterComponent("ParticleSystem", ReadParticleSystem);
+    PrefabReader::RegisterComponent("BlobShadow", ReadBlobShadow);
+}
+
+void PrefabTypes::RegisterEffects() {
+    using engine::PrefabReader;
+    PrefabReader::RegisterComponent("CarVisuals", ReadCarVisuals);
+    PrefabReader::RegisterComponent("Springy", ReadSpringy);
+    PrefabReader::RegisterComponent("UpgradeCarEffect", [](GameObject& o, PrefabFields& f) {
+        f.Read("repeat_after_time", o.AddComponent<UpgradeCarEffect>().repeat_after_time);
+    });
+    PrefabReader::RegisterComponent("GrassParticleSpawner", ReadGrassParticleSpawner);
+}
 
 void PrefabTypes::RegisterVehicle() {
     using engine::PrefabReader;
     PrefabReader::RegisterComponent("Car", ReadCar);
+    PrefabReader::RegisterComponent("CarAudio", ReadCarAudio);
     PrefabReader::RegisterComponent("GrassDestroyer", [](GameObject& o, PrefabFields& f) {
         auto& destroyer = o.AddComponent<GrassDestroyer>();
         f.Read("on", destroyer.on);

@@ -13,11 +13,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "snow/GrassController.h"
+#include "vehicle/Audio.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/Car.h"
+#include "vehicle/CarAudio.h"
 #include "vehicle/CarTemplates.h"
-#include "vehicle/FeedbackLog.h"
+#include "vehicle/CarVisuals.h"
+#include "vehicle/Effects.h"
 #include "vehicle/HapticFeedback.h"
 
 namespace {
@@ -60,6 +63,16 @@ void ApplyPlacement(Car& car, const CarPlacement& placement) {
 
 int CrashClipIndex(float speed) { return speed > 12.0f ? 2 : (speed > 8.0f ? 1 : 0); }
 
+// The car's own crash sound, else the catalogue's.
+SoundEffect* CrashSoundOf(const Car& car) {
+    const auto* carAudio = car.gameObject().GetComponent<CarAudio>();
+    if (carAudio && carAudio->crashSound) {
+        return carAudio->crashSound.get();
+    }
+    Audio* audio = Audio::Instance();
+    return audio ? audio->carCrashDefault.get() : nullptr;
+}
+
 }  // namespace
 
 void Player::Awake() { camera_ = engine::Scenes().FindFirstObjectOfType<CameraController>(); }
@@ -68,6 +81,7 @@ bool Player::InstantiateSelected() {
     if (currentCar) {
         gameObject().scene()->Destroy(currentCar->gameObject());
         currentCar = nullptr;
+        currentCarVisuals = nullptr;
     }
     CarToLoad = CarTemplates::Selected();
     if (!CarToLoad) {
@@ -82,6 +96,7 @@ bool Player::InstantiateSelected() {
     }
     engine::GameObject& instance = gameObject().scene()->Instantiate(*CarToLoad, &gameObject());
     currentCar = instance.GetComponent<Car>();
+    currentCarVisuals = instance.GetComponent<CarVisuals>();
     currentCar->collisionCallback = [this](const engine::Collision& c) { HandleCarCollision(c); };
     currentCar->triggerCallback = [this](engine::Collider& c) { HandleCarTrigger(c); };
     return true;
@@ -213,9 +228,14 @@ void Player::OnLanded() {
         return;
     }
     currentCar->landed = true;
-    FeedbackLog::Sound("carLand", 0);
+    if (Audio* audio = Audio::Instance()) {
+        audio->carLand->Play();
+    }
     const glm::vec3 p = currentCar->transform().position();
-    FeedbackLog::Effect("carLandedOnGround", {p.x, 0.0f, p.z});
+    if (Effects* effects = Effects::Instance()) {
+        // Pointing up from the ground under the car.
+        effects->Spawn(effects->carLandedOnGround, {p.x, 0.0f, p.z}, engine::Euler::ToQuat({270.0f, 0.0f, 0.0f}));
+    }
 }
 
 // A hard hit both kills and sounds: the clip grows with the impact.
@@ -224,15 +244,16 @@ void Player::OnObstacleHit(const engine::Collision& with, float speed) {
         OnPlayerDied(with);
     }
     if (speed > CRASH_SOUND_SPEED) {
-        FeedbackLog::Sound("carCrash", CrashClipIndex(speed));
+        if (SoundEffect* crash = CrashSoundOf(*currentCar)) {
+            crash->Play(CrashClipIndex(speed));
+        }
     }
 }
 
 void Player::OnPlayerDied(const engine::Collision& with) {
     if (!currentCar->dead) {
         const glm::vec3 point = with.contacts.empty() ? currentCar->transform().position() : with.contacts.front().point;
-        FeedbackLog::Effect("carCrashSmoke", point);
-        FeedbackLog::Effect("explosionOnCrash", point);
+        ShowCrash(point);
         ReportLevelFailed();
         if (camera_) {
             camera_->Shake(0.5f, 0.7f, 25, 90.0f);
@@ -241,6 +262,26 @@ void Player::OnPlayerDied(const engine::Collision& with) {
     }
     HapticFeedback::Emit(2);
     currentCar->dead = true;
+    if (currentCarVisuals) {
+        currentCarVisuals->BreakCar(with);
+        currentCarVisuals->TurnOffTrailFading();
+    }
+}
+
+// Smoke rises from the car's first loose part wherever it flies; the explosion stays where the hit was.
+void Player::ShowCrash(const glm::vec3& point) {
+    Effects* effects = Effects::Instance();
+    if (!effects) {
+        return;
+    }
+    const glm::quat unrotated(1.0f, 0.0f, 0.0f, 0.0f);
+    const auto& parts = currentCarVisuals ? currentCarVisuals->BreakableParts : std::vector<engine::GameObject*>{};
+    if (!parts.empty() && parts.front()) {
+        if (engine::GameObject* smoke = effects->Spawn(effects->carCrashSmoke, point, unrotated, parts.front())) {
+            effects->AddEffect(*smoke);
+        }
+    }
+    effects->Spawn(effects->explosionOnCrash, point, unrotated);
 }
 
 void Player::HandleCarTrigger(engine::Collider& other) {

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 
 class Car;
+class CarVisuals;
 class CameraController;
 namespace engine {
 class Collider;
@@ -22,6 +23,7 @@ public:
     static constexpr float CRASH_SOUND_SPEED = 2.0f;
 
     Car* currentCar = nullptr;
+    CarVisuals* currentCarVisuals = nullptr;
     const engine::GameObject* CarToLoad = nullptr;
 
     void SpawnAt(const engine::Transform& spawnPoint);
@@ -52,6 +54,7 @@ private:
     void OnLanded();
     void OnObstacleHit(const engine::Collision& with, float speed);
     void OnPlayerDied(const engine::Collision& with);
+    void ShowCrash(const glm::vec3& point);
     void ReportLevelFailed();
     void SetFollow(bool on);
 

@@ -3,8 +3,13 @@
 #include "core/PrefabTypes.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "platform/render/TrailRenderer.h"
+#include "vehicle/Audio.h"
+#include "vehicle/AudioManager.h"
+#include "vehicle/CarAudio.h"
 #include "vehicle/CarRig.h"
-#include "vehicle/FeedbackLog.h"
+#include "vehicle/CarVisuals.h"
+#include "vehicle/Effects.h"
 #include "vehicle/Player.h"
 
 namespace {
@@ -13,8 +18,10 @@ class PlayerTest : public CarRig {
 protected:
     void SetUp() override {
         CarRig::SetUp();
+        Audio::ResetShuttingDownForTests();
+        AudioManager::ResetShuttingDownForTests();
         PrefabTypes::Register();
-        FeedbackLog::Clear();
+        Effects::ResetShuttingDownForTests();
         engine::Device::Reset();
         engine::Input::Reset();
         player = &scene().CreateObject("Player").AddComponent<Player>();
@@ -36,15 +43,20 @@ protected:
         c.relativeVelocity = {0, 0, -speed};
         return c;
     }
-    std::vector<int> CrashClips() const {
+    static std::vector<int> ClipsPlayed(const std::string& effect) {
         std::vector<int> clips;
-        const nlohmann::json state = FeedbackLog::StateJson();
-        for (const auto& s : state["sounds"]) {
-            if (s["name"] == "carCrash") {
-                clips.push_back(s["clip"]);
+        const nlohmann::json state = AudioManager::Instance()->StateJson();
+        for (const auto& play : state["plays"]) {
+            if (play["name"] == effect) {
+                clips.push_back(play["clip"]);
             }
         }
         return clips;
+    }
+    // How often the effects holder spawned the effect so far.
+    static int Shown(const char* effect) { return Effects::Instance()->StateJson()["shown"].value(effect, 0); }
+    std::vector<int> CrashClips() const {
+        return ClipsPlayed(player->currentCar->gameObject().GetComponent<CarAudio>()->crashSound->name);
     }
 
     Player* player = nullptr;
@@ -61,10 +73,12 @@ TEST_F(PlayerTest, ObstacleHitsKillFromFiveAndSoundByStrength) {
     for (const Case& c : {Case{2.0f, false, {}}, Case{4.99f, false, {0}}, Case{5.0f, true, {0}}, Case{9.0f, true, {1}},
                           Case{13.0f, true, {2}}}) {
         player->SpawnAt(spawn->transform());
-        FeedbackLog::Clear();
+        Steps(10);  // past the crash sound's least delay
+        const std::size_t before = CrashClips().size();
         player->HandleCarCollision(Hit(*obstacle, c.speed));
         EXPECT_EQ(player->currentCar->dead, c.dies) << c.speed;
-        EXPECT_EQ(CrashClips(), c.clips) << c.speed;
+        const std::vector<int> clips = CrashClips();
+        EXPECT_EQ(std::vector<int>(clips.begin() + static_cast<std::ptrdiff_t>(before), clips.end()), c.clips) << c.speed;
     }
 }
 
@@ -91,10 +105,8 @@ TEST_F(PlayerTest, TheLandingSoundAndEffectComeOncePerCar) {
     ASSERT_TRUE(player->currentCar->landed) << "it touched the ground while settling";
     engine::GameObject& ground = *scene().Find("Ground");
     player->HandleCarCollision(Hit(ground, 1.0f));
-    const auto state = FeedbackLog::StateJson();
-    EXPECT_EQ(state["effectCount"], 1);
-    EXPECT_EQ(state["sounds"][0]["name"], "carLand");
-    EXPECT_EQ(state["soundCount"], 1);
+    EXPECT_EQ(Shown("carLandedOnGround"), 1);
+    EXPECT_EQ(ClipsPlayed("carLand"), std::vector<int>{0});
 }
 
 TEST_F(PlayerTest, ASecondHardHitOnlyRepeatsTheHapticPulse) {
@@ -102,7 +114,26 @@ TEST_F(PlayerTest, ASecondHardHitOnlyRepeatsTheHapticPulse) {
     player->HandleCarCollision(Hit(*obstacle, 6.0f));
     EXPECT_EQ(player->levelFailedReports, 1);
     EXPECT_EQ(engine::Device::PulseCount(), 2);
-    EXPECT_EQ(FeedbackLog::StateJson()["effectCount"], 3) << "landing once, crash smoke and explosion once";
+    EXPECT_EQ(Shown("carLandedOnGround"), 1);
+    EXPECT_EQ(Shown("carCrashSmoke"), 1);
+    EXPECT_EQ(Shown("explosionOnCrash"), 1);
+}
+
+TEST_F(PlayerTest, ACrashBreaksTheCarWithSmokeOnItsFirstPartAndKeepsTheTracks) {
+    engine::Collision hit = Hit(*obstacle, 6.0f);
+    hit.contacts.push_back({player->currentCar->transform().position() + glm::vec3(0, 0.2f, 0.9f)});
+    player->HandleCarCollision(hit);
+    CarVisuals& visuals = *player->currentCarVisuals;
+    ASSERT_EQ(&visuals, player->currentCar->gameObject().GetComponent<CarVisuals>());
+    EXPECT_TRUE(visuals.carBroken);
+    engine::GameObject& firstPart = *visuals.BreakableParts.front();
+    EXPECT_NE(firstPart.GetComponent<engine::Rigidbody>(), nullptr) << "it flies off";
+    ASSERT_FALSE(firstPart.children().empty());
+    EXPECT_EQ(firstPart.children().back()->name(), "carCrashSmoke");
+    EXPECT_EQ(Effects::Instance()->StateJson()["registered"], 1) << "kept for clean-up";
+    for (const engine::TrailRenderer* trail : visuals.AllTrails) {
+        EXPECT_EQ(trail->time, CarVisuals::TRAIL_KEEP_TIME);
+    }
 }
 
 TEST_F(PlayerTest, LeftArrowWinsUntilItIsReleased) {

@@ -180,7 +180,9 @@ void AudioSystem::Reset() {
 
 AudioBackend& AudioSystem::Backend() {
     if (!S().backend) {
-        ReplaceBackend(std::make_unique<NullAudioBackend>());
+        // Without a backend nothing plays, so there are no voices to drop; the caller may be starting one.
+        S().backend = std::make_unique<NullAudioBackend>();
+        S().backend->SetMasterGain(S().masterVolume);
     }
     return *S().backend;
 }

@@ -57,6 +57,18 @@ std::shared_ptr<Texture> Texture::SoftDisc(int size) {
     return texture;
 }
 
+bool Texture::SetPixels(std::vector<std::uint8_t> rgba, std::string& error) {
+    if (renderTarget_ || rgba.size() != static_cast<std::size_t>(width_) * height_ * 4) {
+        error = "texture of " + std::to_string(width_) + "x" + std::to_string(height_) +
+                (renderTarget_ ? " shows a render target and has no pixels to replace"
+                               : " cannot take " + std::to_string(rgba.size()) + " bytes of RGBA pixels");
+        return false;
+    }
+    pixels_ = std::move(rgba);
+    ++version_;
+    return true;
+}
+
 glm::vec4 Texture::GetPixel(int x, int y) const {
     if (pixels_.empty()) {
         return glm::vec4(0.0f);

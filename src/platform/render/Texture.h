@@ -34,6 +34,9 @@ public:
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     glm::vec4 GetPixel(int x, int y) const;
+    // Replaces the pixels (8-bit RGBA, bottom row first) and marks the texture for upload; false with
+    // `error` when they do not fit its size or it shows a render target.
+    bool SetPixels(std::vector<std::uint8_t> rgba, std::string& error);
 
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;

@@ -124,4 +124,29 @@ void PrefabFields::ReadObject(const char* name, GameObject*& out) {
     });
 }
 
+void PrefabFields::ReadObjects(const char* name, std::vector<GameObject*>& out) {
+    const std::size_t count = LinkEach(name, [&out](std::size_t i, GameObject& target) { out[i] = &target; });
+    out.assign(count, nullptr);
+}
+
+std::size_t PrefabFields::LinkEach(const char* name, std::function<void(std::size_t, GameObject&)> resolve) {
+    const nlohmann::json* list = Find(name, nlohmann::json::value_t::array, "a list of paths");
+    if (!list) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string place = Place(name) + "[" + std::to_string(i) + "]";
+        if (!(*list)[i].is_string()) {
+            build_.Error(place, "expected a path");
+            continue;
+        }
+        build_.links.push_back([&build = build_, resolve, i, path = (*list)[i].get<std::string>(), place](GameObject& root) {
+            if (GameObject* target = build.Resolve(root, path, place)) {
+                resolve(i, *target);
+            }
+        });
+    }
+    return list->size();
+}
+
 }  // namespace engine

@@ -40,11 +40,22 @@ public:
     void ReadObject(const char* name, GameObject*& out);
     template <typename T>
     void ReadComponent(const char* name, T*& out);
+    // A list of paths; `out` gets one entry per path, each set once the tree is built.
+    void ReadObjects(const char* name, std::vector<GameObject*>& out);
+    template <typename T>
+    void ReadComponents(const char* name, std::vector<T*>& out);
+    // A list of records: `out` gets one per item and `read(fields, record)` reads each item's own fields,
+    // links included. `out` must not be resized afterwards, since the links point into it.
+    template <typename Record, typename ReadRecord>
+    void ReadRecords(const char* name, std::vector<Record>& out, ReadRecord read);
 
     void Error(const char* field, const std::string& reason) { build_.Error(Place(field), reason); }
     const nlohmann::json& entry() const { return entry_; }
 
 private:
+    // Resolves item i of the path list `name` with `resolve(root, i, target)` once the tree is built;
+    // returns the number of paths.
+    std::size_t LinkEach(const char* name, std::function<void(std::size_t, GameObject&)> resolve);
     const nlohmann::json* Find(const char* name, nlohmann::json::value_t kind, const char* expected);
     std::string Place(const char* field) const { return place_ + "." + field; }
 
@@ -67,6 +78,35 @@ void PrefabFields::ReadComponent(const char* name, T*& out) {
             }
         }
     });
+}
+
+template <typename T>
+void PrefabFields::ReadComponents(const char* name, std::vector<T*>& out) {
+    const std::size_t count = LinkEach(name, [&build = build_, &out, place = Place(name)](std::size_t i, GameObject& target) {
+        out[i] = target.GetComponent<T>();
+        if (!out[i]) {
+            build.Error(place + "[" + std::to_string(i) + "]", "the object \"" + target.name() + "\" has no such component");
+        }
+    });
+    out.assign(count, nullptr);
+}
+
+template <typename Record, typename ReadRecord>
+void PrefabFields::ReadRecords(const char* name, std::vector<Record>& out, ReadRecord read) {
+    const nlohmann::json* list = Find(name, nlohmann::json::value_t::array, "a list");
+    if (!list) {
+        return;
+    }
+    out.assign(list->size(), Record{});
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string place = Place(name) + "[" + std::to_string(i) + "]";
+        if (!(*list)[i].is_object()) {
+            build_.Error(place, "expected an object of fields");
+            continue;
+        }
+        PrefabFields fields((*list)[i], place, build_);
+        read(fields, out[i]);
+    }
 }
 
 }  // namespace engine

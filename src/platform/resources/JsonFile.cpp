@@ -1,0 +1,37 @@
+#include "platform/resources/JsonFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+bool JsonFile::Read(const std::filesystem::path& file, nlohmann::json& document, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (document.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    return true;
+}
+
+bool JsonFile::CheckHeader(const nlohmann::json& document, const char* format, int version, std::string& error) {
+    if (!document.is_object() || document.value("format", "") != format) {
+        error = std::string("\"format\" must be \"") + format + "\"";
+        return false;
+    }
+    const auto found = document.find("version");
+    if (found == document.end() || !found->is_number_integer() || found->get<int>() != version) {
+        error = "\"version\" must be " + std::to_string(version);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Reads a whole content file as JSON.
+class JsonFile {
+public:
+    // False, with the reason in `error`, when the file cannot be opened or is not valid JSON.
+    static bool Read(const std::filesystem::path& file, nlohmann::json& document, std::string& error);
+    // Whether the document is an object that starts {"format": format, "version": version, ...}; false,
+    // with what is wrong in `error`, otherwise.
+    static bool CheckHeader(const nlohmann::json& document, const char* format, int version, std::string& error);
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "vehicle/SoundEffect.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <utility>
+
+#include "platform/audio/AudioClipLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/log/Log.h"
+#include "platform/random/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "vehicle/AudioManager.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+template <typename T>
+struct Choice {
+    const char* name;
+    T value;
+};
+
+constexpr std::array<Choice<SoundEffect::Mode>, 3> kModes{{
+    {"Random", SoundEffect::Mode::Random},
+    {"RandomNonLast", SoundEffect::Mode::RandomNonLast},
+    {"SequentialAutoReset", SoundEffect::Mode::SequentialAutoReset},
+}};
+
+constexpr std::array<Choice<SoundEffect::ConcurrentLimit>, 3> kLimits{{
+    {"None", SoundEffect::ConcurrentLimit::None},
+    {"DontPlay", SoundEffect::ConcurrentLimit::DontPlay},
+    {"RestartOldest", SoundEffect::ConcurrentLimit::RestartOldest},
+}};
+
+constexpr std::array<const char*, 7> kFields{"volume", "minDelay", "concurrentLimit", "maxConcurrentSounds",
+                                             "sequentialResetTime", "mode", "clips"};
+
+// Reads one field of an effect record into `out`; an absent field keeps `out`.
+class RecordReader {
+public:
+    RecordReader(const Json& record, std::vector<std::string>& problems) : record_(record), problems_(problems) {}
+
+    // Every number of a record is a volume (0..1) or a time (0 up).
+    void Number(const char* field, float& out, bool atMostOne) {
+        const Json* value = Find(field);
+        if (!value) {
+            return;
+        }
+        if (!value->is_number() || value->get<double>() < 0.0 || (atMostOne && value->get<double>() > 1.0)) {
+            Problem(field, atMostOne ? "expected a number from 0 to 1" : "expected a number of at least 0");
+            return;
+        }
+        out = value->get<float>();
+    }
+
+    void Count(const char* field, int& out) {
+        const Json* value = Find(field);
+        if (!value) {
+            return;
+        }
+        if (!value->is_number_integer() || value->get<long long>() < 0 || value->get<long long>() > 1'000'000) {
+            Problem(field, "expected a whole number from 0");
+            return;
+        }
+        out = value->get<int>();
+    }
+
+    template <typename T, std::size_t N>
+    void Pick(const char* field, const std::array<Choice<T>, N>& choices, T& out) {
+        const Json* value = Find(field);
+        if (!value) {
+            return;
+        }
+        std::string names;
+        for (const auto& choice : choices) {
+            if (value->is_string() && value->get<std::string>() == choice.name) {
+                out = choice.value;
+                return;
+            }
+            names += (names.empty() ? "" : ", ") + std::string(choice.name);
+        }
+        Problem(field, "expected one of " + names);
+    }
+
+    void Clips(const char* field, std::vector<engine::AudioClipPtr>& out) {
+        const Json* value = Find(field);
+        if (!value) {
+            return;
+        }
+        if (!value->is_array()) {
+            Problem(field, "expected a list of sound names");
+            return;
+        }
+        for (std::size_t i = 0; i < value->size(); ++i) {
+            const std::string place = std::string(field) + "[" + std::to_string(i) + "]";
+            std::string problem;
+            engine::AudioClipPtr clip =
+                (*value)[i].is_string() ? SoundEffect::LoadClip((*value)[i].get<std::string>(), problem) : nullptr;
+            if (!clip) {
+                problems_.push_back(place + ": " + (problem.empty() ? "expected a sound name" : problem));
+                continue;
+            }
+            out.push_back(std::move(clip));
+        }
+    }
+
+    // A misspelt field would silently keep its default.
+    void RejectUnknownFields() {
+        for (const auto& item : record_.items()) {
+            const std::string& key = item.key();
+            if (std::find_if(kFields.begin(), kFields.end(), [&](const char* f) { return key == f; }) == kFields.end()) {
+                Problem(key.c_str(), "not a field of a sound effect");
+            }
+        }
+    }
+
+private:
+    const Json* Find(const char* field) const {
+        const auto found = record_.find(field);
+        return found == record_.end() ? nullptr : &*found;
+    }
+    void Problem(const char* field, const std::string& reason) { problems_.push_back(std::string(field) + ": " + reason); }
+
+    const Json& record_;
+    std::vector<std::string>& problems_;
+};
+
+std::uint64_t NextEffectId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+SoundEffect::SoundEffect(std::string name) : name(std::move(name)), id_(NextEffectId()) {}
+
+std::shared_ptr<SoundEffect> SoundEffect::Read(const nlohmann::json& record, std::string name,
+                                               std::vector<std::string>& problems) {
+    auto effect = std::make_shared<SoundEffect>(std::move(name));
+    if (!record.is_object()) {
+        problems.push_back("expected a sound effect record");
+        return effect;
+    }
+    RecordReader read(record, problems);
+    read.Number("volume", effect->volume, true);
+    read.Number("minDelay", effect->minDelay, false);
+    read.Pick("concurrentLimit", kLimits, effect->concurrentLimit);
+    read.Count("maxConcurrentSounds", effect->maxConcurrentSounds);
+    read.Number("sequentialResetTime", effect->sequentialResetTime, false);
+    read.Pick("mode", kModes, effect->mode);
+    read.Clips("clips", effect->clips);
+    read.RejectUnknownFields();
+    return effect;
+}
+
+engine::AudioClipPtr SoundEffect::LoadClip(const std::string& clipName, std::string& problem) {
+    engine::AudioClipLibrary& library = engine::AudioClipLibrary::Content();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(library.folder() / (clipName + ".wav"), ec)) {
+        problem = "no sound \"" + clipName + "\" in " + library.folder().string();
+        return nullptr;
+    }
+    engine::AudioClipPtr clip = library.Get(clipName);  // logs why an existing file cannot be read
+    if (!clip) {
+        problem = "the sound \"" + clipName + "\" cannot be read";
+    }
+    return clip;
+}
+
+bool SoundEffect::MayPlay() {
+    if (clips.empty()) {
+        engine::Log::Warning("Trying to play sound effect " + name + ", but no clips are assigned");
+        return false;
+    }
+    const double now = engine::Time::time();
+    if (now < lastPlayTime + minDelay) {
+        return false;
+    }
+    lastPlayTime = now;
+    if (concurrentLimit == ConcurrentLimit::DontPlay) {
+        const AudioManager* manager = AudioManager::Instance();
+        return manager && manager->IsBelowConcurrentLimit(*this);
+    }
+    return true;
+}
+
+int SoundEffect::ChooseIndex() {
+    const int count = static_cast<int>(clips.size());
+    int index = engine::Random::Range(0, count);
+    switch (mode) {
+        case Mode::Random:
+            break;
+        case Mode::RandomNonLast:
+            while (count >= 2 && index == lastIndex) {
+                index = engine::Random::Range(0, count);
+            }
+            break;
+        case Mode::SequentialAutoReset: {
+            // A quick series steps through the clips and stays on the last one.
+            const double now = engine::Time::time();
+            if (now >= nextResetTime) {
+                lastIndex = -1;
+            }
+            index = std::min(lastIndex + 1, count - 1);
+            nextResetTime = now + sequentialResetTime;
+            break;
+        }
+    }
+    return index;
+}
+
+void SoundEffect::Start(int index, const Placement* placement3D) {
+    lastIndex = index;
+    AudioManager* manager = AudioManager::Instance();
+    if (!manager) {
+        return;
+    }
+    engine::AudioSource& source =
+        placement3D ? manager->GetFreeAudioSource3D(*this) : manager->GetFreeAudioSource(*this);
+    if (placement3D) {
+        source.transform().SetPosition(placement3D->position);
+        source.pitch = placement3D->pitch;
+    }
+    // 2D sources sit on the pool's holder itself, so they are already at its origin.
+    source.clip = clips[static_cast<std::size_t>(index)];
+    source.volume = volume * manager->GetSoundVolume();
+    source.Play();
+    manager->RecordPlay(*this, index, source.volume);
+}
+
+void SoundEffect::Play() {
+    if (MayPlay()) {
+        Start(ChooseIndex(), nullptr);
+    }
+}
+
+void SoundEffect::Play(int index) {
+    if (MayPlay()) {
+        Start(std::clamp(index, 0, static_cast<int>(clips.size()) - 1), nullptr);
+    }
+}
+
+void SoundEffect::Play3D(const glm::vec3& position, float pitch) {
+    if (MayPlay()) {
+        const Placement placement{position, pitch};
+        Start(ChooseIndex(), &placement);
+    }
+}
