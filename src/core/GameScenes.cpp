@@ -17,14 +17,16 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshFactory.h"
 #include "platform/scene/Euler.h"
+#include "platform/resources/Paths.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "snow/GrassController.h"
 #include "snow/GrassCutHaptic.h"
 #include "snow/GrassParticleSpawner.h"
+#include "snow/ShaderConfig.h"
+#include "snow/VisualsContent.h"
+#include "snow/VisualsController.h"
 #include "vehicle/Audio.h"
 #include "vehicle/AudioManager.h"
 #include "vehicle/CameraController.h"
@@ -56,7 +58,7 @@ void BuildCameraRig(engine::Scene& scene) {
     follow.DistanceX = 0.0f;
     follow.DistanceY = 40.0f;
     follow.DistanceZ = -22.0f;
-    follow.FollowX = false;
+    follow.FollowX = true;  // the arena is wider than the portrait view
     follow.FollowYStrength = 0.0f;
     follow.LookAt = false;
     rig.transform().SetPosition({0.0f, 40.0f, -38.5f});
@@ -83,6 +85,15 @@ void AddSnowBursts(engine::Scene& scene) {
                        "\"; cleared snow will not burst");
 }
 
+// The looks of the levels come from content; the snow look is applied when the scene wakes.
+void BuildVisuals(engine::Scene& scene) {
+    VisualsContent::Load(engine::Paths::ContentDir(), scene.CreateObject("VisualsController").AddComponent<VisualsController>());
+    // The arena under the camera stays flat; its far end and the rest of the world fall away.
+    auto& curve = scene.CreateObject("ShaderConfig").AddComponent<ShaderConfig>();
+    curve.WorldCurveStart = 12.0f;
+    curve.WorldCurveStrength = 0.025f;
+}
+
 // One step per frame while the loading bar shows progress.
 std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
     return {
@@ -96,17 +107,11 @@ std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
         BuildCameraRig,
         [](engine::Scene& scene) {
             auto& grass = scene.CreateObject("GrassController").AddComponent<GrassController>();
-            grass.worldLimits = {15.0f, 20.0f};
-            grass.distance = 0.5f;
-            grass.randomPositionOffset = 0.15f;
-            grass.randomScale = 0.3f;
-            grass.scale = glm::vec3(0.42f);
-            grass.mesh = engine::MeshFactory::RoundedBox({1.0f, 0.7f, 1.0f}, 0.25f);
-            grass.material = engine::Material::Create("Snow", {0.97f, 0.98f, 1.0f, 1.0f});
-            grass.material->enableInstancing = true;
+            grass.worldLimits = {15.0f, 20.0f};  // the snow look sets the rest
             scene.CreateObject("GrassCutHaptic").AddComponent<GrassCutHaptic>();
             AddSnowBursts(scene);
         },
+        BuildVisuals,
         // The effects holder survives loads too; the player's car asks it for effects from its first landing.
         [](engine::Scene&) { Effects::Instance(); },
         [](engine::Scene& scene) { scene.CreateObject("Player").AddComponent<Player>(); },
@@ -144,6 +149,9 @@ void GameScenes::Register(engine::Application& app) {
     });
     engine::StateRegistry::Add("snow", [] {
         return StaticHelper::grassController ? StaticHelper::grassController->StateJson() : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("visuals", [] {
+        return StaticHelper::visualsController ? StaticHelper::visualsController->StateJson() : nlohmann::json(nullptr);
     });
     engine::StateRegistry::Add("camera", [] { return CameraController::StateJson(); });
     engine::StateRegistry::Add("effects", [] {

@@ -1,12 +1,14 @@
 #include "core/StaticHelper.h"
 
 #include "snow/GrassController.h"
+#include "snow/VisualsController.h"
 #include "vehicle/Player.h"
 
 // Each controller's lookup joins Init as its class joins the game scene.
 void StaticHelper::Init() {
     grassController = FindFirstActive<GrassController>();
     player = FindFirstActive<Player>();
+    visualsController = FindFirstActive<VisualsController>();
 }
 
 void StaticHelper::Clear() {

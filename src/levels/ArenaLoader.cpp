@@ -6,6 +6,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
 #include "snow/GrassController.h"
+#include "snow/VisualsController.h"
 #include "vehicle/Player.h"
 
 void ArenaLoader::Start() {
@@ -22,7 +23,24 @@ void ArenaLoader::Start() {
     } else if (StaticHelper::player) {
         StaticHelper::player->SpawnAt(*spawn);
     }
+    VisualsController* visuals = StaticHelper::visualsController;
+    if (visuals && !visuals->specialLevel) {
+        visuals->LoadDefaultGrass();
+    }
     if (StaticHelper::grassController) {
         StaticHelper::grassController->SpawnGrassOnAreas();
     }
+    if (visuals) {
+        SetUpLook(*visuals);
+    }
+}
+
+void ArenaLoader::SetUpLook(VisualsController& visuals) {
+    engine::Transform* ground = arena->transform().Find(GROUND);
+    if (!ground) {
+        engine::Log::Warning("arena " + arena->name() + " has no " + GROUND + "; its ground is not tinted");
+    }
+    visuals.ApplyGroundTint(ground ? &ground->gameObject() : nullptr);
+    visuals.ApplyMaterialSwapBasedOnLevel(*arena);
+    visuals.ApplyWeightedMaterialSwap(*arena);
 }

@@ -38,95 +38,94 @@ constexpr std::array<Choice<SoundEffect::ConcurrentLimit>, 3> kLimits{{
 constexpr std::array<const char*, 7> kFields{"volume", "minDelay", "concurrentLimit", "maxConcurrentSounds",
                                              "sequentialResetTime", "mode", "clips"};
 
-// Reads one field of an effect record into `out`; an absent field keeps `out`.
-class RecordReader {
-public:
-    RecordReader(const Json& record, std::vector<std::string>& problems) : record_(record), problems_(problems) {}
-
-    // Every number of a record is a volume (0..1) or a time (0 up).
-    void Number(const char* field, float& out, bool atMostOne) {
-        const Json* value = Find(field);
-        if (!value) {
-            return;
-        }
-        if (!value->is_number() || value->get<double>() < 0.0 || (atMostOne && value->get<double>() > 1.0)) {
-            Problem(field, atMostOne ? "expected a number from 0 to 1" : "expected a number of at least 0");
-            return;
-        }
-        out = value->get<float>();
-    }
-
-    void Count(const char* field, int& out) {
-        const Json* value = Find(field);
-        if (!value) {
-            return;
-        }
-        if (!value->is_number_integer() || value->get<long long>() < 0 || value->get<long long>() > 1'000'000) {
-            Problem(field, "expected a whole number from 0");
-            return;
-        }
-        out = value->get<int>();
-    }
-
-    template <typename T, std::size_t N>
-    void Pick(const char* field, const std::array<Choice<T>, N>& choices, T& out) {
-        const Json* value = Find(field);
-        if (!value) {
-            return;
-        }
-        std::string names;
-        for (const auto& choice : choices) {
-            if (value->is_string() && value->get<std::string>() == choice.name) {
-                out = choice.value;
-                return;
-            }
-            names += (names.empty() ? "" : ", ") + std::string(choice.name);
-        }
-        Problem(field, "expected one of " + names);
-    }
-
-    void Clips(const char* field, std::vector<engine::AudioClipPtr>& out) {
-        const Json* value = Find(field);
-        if (!value) {
-            return;
-        }
-        if (!value->is_array()) {
-            Problem(field, "expected a list of sound names");
-            return;
-        }
-        for (std::size_t i = 0; i < value->size(); ++i) {
-            const std::string place = std::string(field) + "[" + std::to_string(i) + "]";
-            std::string problem;
-            engine::AudioClipPtr clip =
-                (*value)[i].is_string() ? SoundEffect::LoadClip((*value)[i].get<std::string>(), problem) : nullptr;
-            if (!clip) {
-                problems_.push_back(place + ": " + (problem.empty() ? "expected a sound name" : problem));
-                continue;
-            }
-            out.push_back(std::move(clip));
-        }
-    }
-
-    // A misspelt field would silently keep its default.
-    void RejectUnknownFields() {
-        for (const auto& item : record_.items()) {
-            const std::string& key = item.key();
-            if (std::find_if(kFields.begin(), kFields.end(), [&](const char* f) { return key == f; }) == kFields.end()) {
-                Problem(key.c_str(), "not a field of a sound effect");
-            }
-        }
-    }
-
-private:
-    const Json* Find(const char* field) const {
-        const auto found = record_.find(field);
-        return found == record_.end() ? nullptr : &*found;
-    }
-    void Problem(const char* field, const std::string& reason) { problems_.push_back(std::string(field) + ": " + reason); }
-
-    const Json& record_;
-    std::vector<std::string>& problems_;
+// An effect record being read, and what is wrong with it so far.
+struct Record {
+    const Json& json;
+    std::vector<std::string>& problems;
 };
+
+void Problem(const Record& r, const std::string& field, const std::string& reason) {
+    r.problems.push_back(field + ": " + reason);
+}
+
+// Null when the record lacks the field, which then keeps its default.
+const Json* Field(const Record& r, const char* field) {
+    const auto found = r.json.find(field);
+    return found == r.json.end() ? nullptr : &*found;
+}
+
+// Every number of a record is a volume (0..1) or a time (0 up).
+void ReadNumber(const Record& r, const char* field, float& out, bool atMostOne) {
+    const Json* value = Field(r, field);
+    if (!value) {
+        return;
+    }
+    if (!value->is_number() || value->get<double>() < 0.0 || (atMostOne && value->get<double>() > 1.0)) {
+        Problem(r, field, atMostOne ? "expected a number from 0 to 1" : "expected a number of at least 0");
+        return;
+    }
+    out = value->get<float>();
+}
+
+void ReadCount(const Record& r, const char* field, int& out) {
+    const Json* value = Field(r, field);
+    if (!value) {
+        return;
+    }
+    if (!value->is_number_integer() || value->get<long long>() < 0 || value->get<long long>() > 1'000'000) {
+        Problem(r, field, "expected a whole number from 0");
+        return;
+    }
+    out = value->get<int>();
+}
+
+template <typename T, std::size_t N>
+void ReadChoice(const Record& r, const char* field, const std::array<Choice<T>, N>& choices, T& out) {
+    const Json* value = Field(r, field);
+    if (!value) {
+        return;
+    }
+    std::string names;
+    for (const auto& choice : choices) {
+        if (value->is_string() && value->get<std::string>() == choice.name) {
+            out = choice.value;
+            return;
+        }
+        names += (names.empty() ? "" : ", ") + std::string(choice.name);
+    }
+    Problem(r, field, "expected one of " + names);
+}
+
+void ReadClips(const Record& r, const char* field, std::vector<engine::AudioClipPtr>& out) {
+    const Json* value = Field(r, field);
+    if (!value) {
+        return;
+    }
+    if (!value->is_array()) {
+        Problem(r, field, "expected a list of sound names");
+        return;
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        const Json& name = (*value)[i];
+        std::string problem = "expected a sound name";
+        engine::AudioClipPtr clip = name.is_string() ? SoundEffect::LoadClip(name.get<std::string>(), problem) : nullptr;
+        if (clip) {
+            out.push_back(std::move(clip));
+        } else {
+            Problem(r, std::string(field) + "[" + std::to_string(i) + "]", problem);
+        }
+    }
+}
+
+// A misspelt field would silently keep its default.
+void RejectUnknownFields(const Record& r) {
+    for (const auto& item : r.json.items()) {
+        const std::string& key = item.key();
+        if (std::find_if(kFields.begin(), kFields.end(), [&](const char* f) { return key == f; }) == kFields.end()) {
+            Problem(r, key, "not a field of a sound effect");
+        }
+    }
+}
 
 std::uint64_t NextEffectId() {
     static std::uint64_t last = 0;
@@ -144,15 +143,15 @@ std::shared_ptr<SoundEffect> SoundEffect::Read(const nlohmann::json& record, std
         problems.push_back("expected a sound effect record");
         return effect;
     }
-    RecordReader read(record, problems);
-    read.Number("volume", effect->volume, true);
-    read.Number("minDelay", effect->minDelay, false);
-    read.Pick("concurrentLimit", kLimits, effect->concurrentLimit);
-    read.Count("maxConcurrentSounds", effect->maxConcurrentSounds);
-    read.Number("sequentialResetTime", effect->sequentialResetTime, false);
-    read.Pick("mode", kModes, effect->mode);
-    read.Clips("clips", effect->clips);
-    read.RejectUnknownFields();
+    Record r{record, problems};
+    ReadNumber(r, "volume", effect->volume, true);
+    ReadNumber(r, "minDelay", effect->minDelay, false);
+    ReadChoice(r, "concurrentLimit", kLimits, effect->concurrentLimit);
+    ReadCount(r, "maxConcurrentSounds", effect->maxConcurrentSounds);
+    ReadNumber(r, "sequentialResetTime", effect->sequentialResetTime, false);
+    ReadChoice(r, "mode", kModes, effect->mode);
+    ReadClips(r, "clips", effect->clips);
+    RejectUnknownFields(r);
     return effect;
 }
 

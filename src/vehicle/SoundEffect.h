@@ -9,10 +9,6 @@
 
 #include "platform/audio/AudioClip.h"
 
-namespace engine {
-class AudioSource;
-}  // namespace engine
-
 // A one-shot sound of the game: a few interchangeable clips with a volume, a least time between plays,
 // a rule for choosing the clip and one for too many plays at once. It plays on a pooled source that
 // the AudioManager hands out. Effects are shared data: every holder of the same effect shares its

@@ -27,6 +27,7 @@ namespace {
 using Samples = std::vector<float>;
 
 constexpr int kRate = engine::AudioSystem::kCaptureFrequency;
+constexpr int kFrameRate = 60;
 constexpr double kSilence = 1e-3;  // -60 dBFS; OpenAL's dither alone stays far below
 
 double Rms(const Samples& s) {
@@ -52,16 +53,41 @@ double PowerAt(const Samples& s, double hz) {
     return previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
 }
 
-// The strongest frequency between lo and hi, to the nearest half hertz.
-double DominantFrequency(const Samples& s, double lo, double hi) {
+// The fundamental between lo and hi, to the nearest half hertz: the frequency whose first six harmonics
+// carry the most power together. A buzz like the engine's has most of its power in a harmonic, not the
+// fundamental, and which harmonic is strongest varies with the snow being cut around it. Harmonics from
+// 800 Hz up are left out: the tyre squeals near 900 Hz.
+double Fundamental(const Samples& s, double lo, double hi) {
+    constexpr int kHarmonics = 6;
+    constexpr double kCeiling = 800.0;
     double best = lo, bestPower = -1.0;
     for (double hz = lo; hz <= hi; hz += 0.5) {
-        if (const double p = PowerAt(s, hz); p > bestPower) {
+        double power = 0.0;
+        for (int k = 1; k <= kHarmonics && hz * k < kCeiling; ++k) {
+            power += PowerAt(s, hz * k);
+        }
+        if (power > bestPower) {
             best = hz;
-            bestPower = p;
+            bestPower = power;
         }
     }
     return best;
+}
+
+// The part of a series taken `rate` times a second between two times.
+template <typename T>
+std::vector<T> Stretch(const std::vector<T>& series, int rate, float from, float to) {
+    const auto first = static_cast<std::ptrdiff_t>(from * static_cast<float>(rate));
+    const auto last = static_cast<std::ptrdiff_t>(to * static_cast<float>(rate));
+    return std::vector<T>(series.begin() + first, series.begin() + last);
+}
+
+double Mean(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (double v : values) {
+        sum += v;
+    }
+    return sum / static_cast<double>(values.size());
 }
 
 Samples Mono(const engine::AudioClip& clip) {
@@ -91,8 +117,8 @@ double EnginePitch() {
 
 class DrivingSound : public ::testing::Test {
 protected:
-    // The engine's strongest low tone (its firing rate or a harmonic), found in the clip itself at pitch 1.
-    static constexpr double kLowest = 30.0, kHighest = 400.0;
+    // Where the engine's firing rate lies from its base pitch to its redline pitch.
+    static constexpr double kLowest = 45.0, kHighest = 160.0;
 
     void SetUp() override {
         Audio::ResetShuttingDownForTests();
@@ -100,6 +126,7 @@ protected:
         engine::Log::SetStderrEnabled(false);
         engine::Options options;
         options.headless = true;
+        options.dt = 1.0f / kFrameRate;
         options.dataDir = data.Path().string();
         app = std::make_unique<engine::Application>(options);
         GameScenes::Register(*app);
@@ -116,6 +143,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
+        engine::Log::CloseFile();
         engine::Log::SetStderrEnabled(true);
         Audio::ResetShuttingDownForTests();
         AudioManager::ResetShuttingDownForTests();
@@ -150,9 +178,10 @@ protected:
         Key(false);
     }
 
+    // The engine clip's firing rate at pitch 1, measured on the clip itself.
     static double EngineToneAtPitchOne() {
         const auto clip = engine::AudioClipLibrary::Content().Get("engine_loop");
-        return DominantFrequency(Mono(*clip), kLowest / 3.0, kHighest / 3.0);
+        return Fundamental(Mono(*clip), kLowest / 3.0, kHighest / 3.0);
     }
 
     ScratchFolder data;
@@ -168,36 +197,30 @@ TEST_F(DrivingSound, TheEngineSoundsWhileDrivingAndClimbsInPitchThroughATurn) {
     const Samples straight = Run(0.4f);
     const double tone = EngineToneAtPitchOne();
     EXPECT_GT(Rms(straight), 0.02);
-    EXPECT_NEAR(DominantFrequency(straight, kLowest, kHighest), 1.5 * tone, 0.06 * 1.5 * tone)
+    EXPECT_NEAR(Fundamental(straight, kLowest, kHighest), 1.5 * tone, 0.04 * 1.5 * tone)
         << "the engine loop at its base pitch";
 
     Key(true);
     std::vector<double> pitches;
     const Samples turn = Run(0.9f, &pitches);
     Key(false);
-    const auto window = [&](float from, float to) {
-        const auto first = static_cast<std::size_t>(from * kRate), last = static_cast<std::size_t>(to * kRate);
-        return Samples(turn.begin() + static_cast<std::ptrdiff_t>(first), turn.begin() + static_cast<std::ptrdiff_t>(last));
-    };
-    const auto meanPitch = [&](float from, float to) {
-        const auto first = static_cast<std::size_t>(from * 60.0f), last = static_cast<std::size_t>(to * 60.0f);
-        double sum = 0.0;
-        for (std::size_t i = first; i < last; ++i) {
-            sum += pitches[i];
-        }
-        return sum / static_cast<double>(last - first);
-    };
-    const double early = DominantFrequency(window(0.15f, 0.35f), kLowest, kHighest);
-    const double late = DominantFrequency(window(0.65f, 0.85f), kLowest, kHighest);
-    const double earlyPitch = meanPitch(0.15f, 0.35f), latePitch = meanPitch(0.65f, 0.85f);
-    ::testing::Test::RecordProperty("early", std::to_string(early));
-    ::testing::Test::RecordProperty("late", std::to_string(late));
-    std::printf("tone %.1f straight %.1f early %.1f (pitch %.3f) late %.1f (pitch %.3f) rms %.4f %.4f\n", tone,
-                DominantFrequency(straight, kLowest, kHighest), early, earlyPitch, late, latePitch, Rms(straight),
-                Rms(waiting));
+    const double early = Fundamental(Stretch(turn, kRate, 0.15f, 0.35f), kLowest, kHighest);
+    const double late = Fundamental(Stretch(turn, kRate, 0.65f, 0.85f), kLowest, kHighest);
+    const double earlyPitch = Mean(Stretch(pitches, kFrameRate, 0.15f, 0.35f));
+    const double latePitch = Mean(Stretch(pitches, kFrameRate, 0.65f, 0.85f));
     EXPECT_GT(latePitch, earlyPitch * 1.25);
-    EXPECT_NEAR(early, earlyPitch * tone, 0.08 * earlyPitch * tone);
-    EXPECT_NEAR(late, latePitch * tone, 0.08 * latePitch * tone);
+    EXPECT_NEAR(early, earlyPitch * tone, 0.04 * earlyPitch * tone);
+    EXPECT_NEAR(late, latePitch * tone, 0.04 * latePitch * tone);
+
+    const auto state = engine::StateRegistry::Collect();
+    const auto plays = state["soundEffects"]["plays"];
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays[0]["name"], "carLand");
+    EXPECT_EQ(plays[0]["clip"], 0);
+    EXPECT_FLOAT_EQ(plays[0]["volume"].get<float>(), 1.0f);
+    EXPECT_EQ(plays.back()["name"], Audio::Instance()->grassCut->name) << "the car clears snow as it turns";
+    EXPECT_FLOAT_EQ(plays.back()["volume"].get<float>(), 0.8f);
+    EXPECT_GT(state["device"]["vibrationCount"].get<int>(), 0) << "cut tufts pulse";
 }
 
 TEST_F(DrivingSound, WithSoundSwitchedOffTheDriveIsSilent) {
@@ -208,7 +231,14 @@ TEST_F(DrivingSound, WithSoundSwitchedOffTheDriveIsSilent) {
     const Samples drive = Run(1.0f);
     Key(false);
     EXPECT_LT(Rms(drive), kSilence);
-    std::printf("rms off %.6f\n", Rms(drive));
+
+    const auto state = engine::StateRegistry::Collect();
+    EXPECT_TRUE(state["car"]["car"]["started"].get<bool>());
+    EXPECT_GT(state["snow"]["destroyed"].get<int>(), 0);
+    const auto plays = state["soundEffects"]["plays"];
+    ASSERT_FALSE(plays.empty());
+    EXPECT_EQ(plays.back()["name"], Audio::Instance()->grassCut->name);
+    EXPECT_FLOAT_EQ(plays.back()["volume"].get<float>(), 0.0f) << "sounds still play, at volume 0";
 }
 
 }  // namespace

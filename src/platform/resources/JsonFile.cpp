@@ -21,6 +21,14 @@ bool JsonFile::Read(const std::filesystem::path& file, nlohmann::json& document,
     return true;
 }
 
+std::string JsonFile::JoinProblems(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& problem : problems) {
+        text += (text.empty() ? "" : "; ") + problem;
+    }
+    return text;
+}
+
 bool JsonFile::CheckHeader(const nlohmann::json& document, const char* format, int version, std::string& error) {
     if (!document.is_object() || document.value("format", "") != format) {
         error = std::string("\"format\" must be \"") + format + "\"";

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@ public:
     // Whether the document is an object that starts {"format": format, "version": version, ...}; false,
     // with what is wrong in `error`, otherwise.
     static bool CheckHeader(const nlohmann::json& document, const char* format, int version, std::string& error);
+    // Problems of one file as one line: "a; b; c".
+    static std::string JoinProblems(const std::vector<std::string>& problems);
 };
 
 }  // namespace engine

@@ -22,14 +22,6 @@ std::shared_ptr<Material> ReadMaterial(const std::string& name, const nlohmann::
     return material;
 }
 
-std::string Joined(const std::vector<std::string>& problems) {
-    std::string text;
-    for (const std::string& problem : problems) {
-        text += (text.empty() ? "" : "; ") + problem;
-    }
-    return text;
-}
-
 }  // namespace
 
 MaterialLibrary::Library& MaterialLibrary::Instance() {
@@ -67,7 +59,7 @@ bool MaterialLibrary::Read(const nlohmann::json& document, std::string& error) {
             library.materials.emplace(name, std::move(material));
         }
     }
-    error = Joined(build.errors);
+    error = JsonFile::JoinProblems(build.errors);
     return build.errors.empty();
 }
 

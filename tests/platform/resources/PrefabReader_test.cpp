@@ -16,6 +16,18 @@ public:
     Wheelbase* twin = nullptr;
 };
 
+// Lists of links, and records that carry links of their own.
+class Axles : public engine::Behaviour<Axles> {
+public:
+    struct Axle {
+        Wheelbase* hub = nullptr;
+        float width = 0.0f;
+    };
+    std::vector<GameObject*> wheels;
+    std::vector<Wheelbase*> hubs;
+    std::vector<Axle> axles;
+};
+
 class PrefabReaderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -25,6 +37,17 @@ protected:
             f.Read("offset", w.offset);
             f.ReadObject("marker", w.marker);
             f.ReadComponent("twin", w.twin);
+        });
+    }
+    static void RegisterAxles() {
+        PrefabReader::RegisterComponent("Axles", [](GameObject& o, engine::PrefabFields& f) {
+            auto& a = o.AddComponent<Axles>();
+            f.ReadObjects("wheels", a.wheels);
+            f.ReadComponents("hubs", a.hubs);
+            f.ReadRecords("axles", a.axles, [](engine::PrefabFields& item, Axles::Axle& axle) {
+                item.ReadComponent("hub", axle.hub);
+                item.Read("width", axle.width);
+            });
         });
     }
     static nlohmann::json Doc(nlohmann::json object) {
@@ -80,6 +103,52 @@ TEST_F(PrefabReaderTest, EveryProblemIsNamedWithItsPlace) {
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(PrefabReader::Read(c.doc, error)) << c.expected;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST_F(PrefabReaderTest, ListsOfLinksAndRecordsResolveInOrder) {
+    RegisterAxles();
+    const nlohmann::json wheel = {{"name", "Left"}, {"components", {{{"type", "Wheelbase"}}}}};
+    auto right = wheel;
+    right["name"] = "Right";
+    auto doc = Doc({{"name", "Car"},
+                    {"components", {{{"type", "Axles"},
+                                     {"wheels", {"Right", "Left"}},
+                                     {"hubs", {"Left"}},
+                                     {"axles", {{{"hub", "Right"}, {"width", 1.5}}, {{"width", 2}}}}}}},
+                    {"children", {wheel, right}}});
+    std::string error;
+    auto car = PrefabReader::Read(doc, error);
+    ASSERT_TRUE(car) << error;
+    GameObject& left = *car->children()[0];
+    GameObject& rightWheel = *car->children()[1];
+    const auto& axles = *car->GetComponent<Axles>();
+    EXPECT_EQ(axles.wheels, (std::vector<GameObject*>{&rightWheel, &left}));
+    EXPECT_EQ(axles.hubs, std::vector<Wheelbase*>{left.GetComponent<Wheelbase>()});
+    ASSERT_EQ(axles.axles.size(), 2u);
+    EXPECT_EQ(axles.axles[0].hub, rightWheel.GetComponent<Wheelbase>());
+    EXPECT_FLOAT_EQ(axles.axles[0].width, 1.5f);
+    EXPECT_EQ(axles.axles[1].hub, nullptr) << "an absent link stays empty";
+}
+
+TEST_F(PrefabReaderTest, AProblemInAListNamesTheItem) {
+    RegisterAxles();
+    struct Case {
+        nlohmann::json axles;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {{{"type", "Axles"}, {"wheels", "Left"}}, "object.components[0].wheels: expected a list of paths"},
+        {{{"type", "Axles"}, {"wheels", {"Left", 3}}}, "object.components[0].wheels[1]: expected a path"},
+        {{{"type", "Axles"}, {"wheels", {"Nowhere"}}}, "object.components[0].wheels[0]: no object \"Nowhere\""},
+        {{{"type", "Axles"}, {"hubs", {""}}}, "object.components[0].hubs[0]: the object \"a\" has no such component"},
+        {{{"type", "Axles"}, {"axles", {{{"width", "wide"}}}}}, "object.components[0].axles[0].width: expected a number"},
+        {{{"type", "Axles"}, {"axles", {7}}}, "object.components[0].axles[0]: expected an object of fields"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(PrefabReader::Read(Doc({{"name", "a"}, {"components", {c.axles}}}), error)) << c.expected;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
 }
