@@ -87,7 +87,8 @@ void AddSnowBursts(engine::Scene& scene) {
 
 // The looks of the levels come from content; the snow look is applied when the scene wakes.
 void BuildVisuals(engine::Scene& scene) {
-    VisualsContent::Load(engine::Paths::ContentDir(), scene.CreateObject("VisualsController").AddComponent<VisualsController>());
+    auto& visuals = scene.CreateObject("VisualsController").AddComponent<VisualsController>();
+    VisualsContent::Load(engine::Paths::ContentDir(), visuals);
     // The arena under the camera stays flat; its far end and the rest of the world fall away.
     auto& curve = scene.CreateObject("ShaderConfig").AddComponent<ShaderConfig>();
     curve.WorldCurveStart = 12.0f;

@@ -27,14 +27,6 @@ public:
     glm::vec4 fillTopColor{1.0f, 0.8f, 0.32f, 1.0f};
     glm::vec4 fillBottomColor{0.98f, 0.5f, 0.16f, 1.0f};
 
-    // Where the bar lies on a screen of `size` pixels: centre and size of the track, and the fill's size.
-    struct Layout {
-        glm::vec2 center{0.0f};
-        glm::vec2 track{0.0f};
-        glm::vec2 fill{0.0f};  // zero width when there is nothing to show
-    };
-    Layout LayoutFor(glm::ivec2 size, float fillAmount) const;
-
     void RemapReferences(const engine::ObjectMap& map) override { image_ = map.Remap(image_); }
 
 protected:
@@ -43,6 +35,13 @@ protected:
     void OnDisable() override;
 
 private:
+    // Where the bar lies on a screen of `size` pixels: centre and size of the track, and the fill's size.
+    struct Layout {
+        glm::vec2 center{0.0f};
+        glm::vec2 track{0.0f};
+        glm::vec2 fill{0.0f};  // zero width when there is nothing to show
+    };
+    Layout LayoutFor(glm::ivec2 size, float fillAmount) const;
     void Draw(engine::OverlayContext& context);
 
     // Rebuilt every frame it draws; a copy draws with its own.

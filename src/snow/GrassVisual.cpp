@@ -32,7 +32,8 @@ void GrassVisual::Apply() const {
     if (GrassController* field = SnowField()) {
         ApplyToField(*field);
     } else {
-        engine::Log::Warning("snow look \"" + name + "\": no GrassController in the loaded scenes; the tufts keep their look");
+        engine::Log::Warning("snow look \"" + name +
+                             "\": no GrassController in the loaded scenes; the tufts keep their look");
     }
     if (auto* spawner = engine::Scenes().FindFirstObjectOfType<GrassParticleSpawner>()) {
         ApplyToParticleSpawner(*spawner);
@@ -75,7 +76,7 @@ void GrassVisual::ApplyToParticleSpawner(GrassParticleSpawner& spawner) const {
         if (entry.ps) {
             const engine::GameObject& effect = entry.ps->gameObject();
             engine::GameObject& object = holder.scene()->Instantiate(effect, effect.transform().position(),
-                                                                      effect.transform().rotation(), &holder);
+                                                                     effect.transform().rotation(), &holder);
             copy.ps = object.GetComponent<engine::ParticleSystem>();
             copy.ps->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
         }

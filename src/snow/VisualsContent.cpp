@@ -192,7 +192,8 @@ engine::ParticleSystem* ReadEffect(PrefabFields& item, GrassVisual& look) {
         return nullptr;
     }
     std::string error;
-    const Json prefab{{"format", engine::PrefabReader::kFormat}, {"version", engine::PrefabReader::kVersion}, {"object", *found}};
+    const Json prefab{
+        {"format", engine::PrefabReader::kFormat}, {"version", engine::PrefabReader::kVersion}, {"object", *found}};
     std::shared_ptr<engine::GameObject> effect = engine::PrefabReader::Read(prefab, error);
     if (!effect) {
         item.Error("effect", error);
@@ -248,7 +249,8 @@ bool VisualsContent::Load(const std::filesystem::path& contentDir, VisualsContro
     const std::filesystem::path file = contentDir / kFileName;
     Json document;
     std::string error;
-    if (!engine::JsonFile::Read(file, document, error) || !engine::JsonFile::CheckHeader(document, kFormat, kVersion, error)) {
+    if (!engine::JsonFile::Read(file, document, error) ||
+        !engine::JsonFile::CheckHeader(document, kFormat, kVersion, error)) {
         engine::Log::Error("visuals " + file.string() + ": " + error + "; levels keep one look");
         return false;
     }
@@ -266,7 +268,7 @@ bool VisualsContent::Load(const std::filesystem::path& contentDir, VisualsContro
 }
 
 std::shared_ptr<GrassVisual> VisualsContent::LoadLook(const std::filesystem::path& file, std::string name,
-                                                       std::string& error) {
+                                                      std::string& error) {
     Json document;
     if (!engine::JsonFile::Read(file, document, error)) {
         return nullptr;

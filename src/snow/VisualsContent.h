@@ -38,5 +38,6 @@ public:
     static bool Load(const std::filesystem::path& contentDir, VisualsController& controller);
     // One snow look; null, with every problem and its place in `error`, when it is unusable.
     static std::shared_ptr<GrassVisual> ReadLook(const nlohmann::json& document, std::string name, std::string& error);
-    static std::shared_ptr<GrassVisual> LoadLook(const std::filesystem::path& file, std::string name, std::string& error);
+    static std::shared_ptr<GrassVisual> LoadLook(const std::filesystem::path& file, std::string name,
+                                                 std::string& error);
 };

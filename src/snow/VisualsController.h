@@ -28,7 +28,7 @@ public:
     std::vector<WeightedMaterialSwap> weightedMaterialSwaps;       // one draw per level
     int randomizedSwapIndex = -1;                                  // the level's draw; -1 until drawn
     std::vector<std::shared_ptr<engine::Material>> roadMarkingsMaterials;
-    std::shared_ptr<engine::Material> podiumSpecial;  // the podium of challenge levels
+    std::shared_ptr<engine::Material> podiumSpecial;         // the podium of challenge levels
     std::vector<std::shared_ptr<GrassVisual>> grassVisuals;  // the first is the normal look
     std::shared_ptr<GrassVisual> defaultApplyVisual;         // applied at creation when set
     int specialGrassVisualIndex = 0;

@@ -11,7 +11,6 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Paths.h"
-#include "platform/scene/GameObject.h"
 #include "util/ScreenRecorder.h"
 
 namespace {

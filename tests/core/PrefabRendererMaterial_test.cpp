@@ -38,9 +38,10 @@ protected:
 
 TEST_F(PrefabRendererMaterialTest, RenderersThatNameAMaterialShareItAndColouredOnesHaveTheirOwn) {
     std::string error;
-    auto arena = engine::PrefabReader::Read(
-        Arena({Renderer({{"material", "Border"}}), Renderer({{"material", "Border"}}), Renderer({{"color", {0, 1, 0, 1}}})}),
-        error);
+    auto arena =
+        engine::PrefabReader::Read(Arena({Renderer({{"material", "Border"}}), Renderer({{"material", "Border"}}),
+                                          Renderer({{"color", {0, 1, 0, 1}}})}),
+                                   error);
     ASSERT_NE(arena, nullptr) << error;
     const auto pieces = arena->GetComponentsInChildren<engine::MeshRenderer>();
     ASSERT_EQ(pieces.size(), 3u);
@@ -51,9 +52,9 @@ TEST_F(PrefabRendererMaterialTest, RenderersThatNameAMaterialShareItAndColouredO
 
 TEST_F(PrefabRendererMaterialTest, AnUnknownMaterialOrANamedMaterialWithItsOwnColourIsAnError) {
     std::string error;
-    EXPECT_EQ(engine::PrefabReader::Read(Arena({Renderer({{"material", "Mud"}}),
-                                                Renderer({{"material", "Border"}, {"color", {1, 1, 1, 1}}})}),
-                                         error),
+    EXPECT_EQ(engine::PrefabReader::Read(
+                  Arena({Renderer({{"material", "Mud"}}), Renderer({{"material", "Border"}, {"color", {1, 1, 1, 1}}})}),
+                  error),
               nullptr);
     EXPECT_THAT(error, HasSubstr("children[0].components[0].material: no material \"Mud\" in the material library"));
     EXPECT_THAT(error, HasSubstr("children[1].components[0].color: a renderer with a named material"));

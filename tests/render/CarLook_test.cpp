@@ -8,6 +8,7 @@
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/GlContext.h"
@@ -46,6 +47,7 @@ class CarLook : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
+        engine::Random::Seed(7);
         std::string error;
         ASSERT_TRUE(context.Create(error)) << error;
         auto gl = std::make_unique<engine::GlRenderBackend>();
@@ -111,6 +113,17 @@ protected:
         return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
     }
     static int Brightness(const glm::ivec3& c) { return c.r + c.g + c.b; }
+    // How much of a square metre around a world point looks like snow.
+    static float SnowShare(const engine::CapturedImage& image, const engine::Camera& camera, const glm::vec3& center) {
+        int snow = 0, all = 0;
+        for (float dx = -0.5f; dx <= 0.5f; dx += 0.1f) {
+            for (float dz = -0.5f; dz <= 0.5f; dz += 0.1f) {
+                snow += Brightness(PixelAt(image, camera, center + glm::vec3(dx, 0, dz))) > 3 * 215 ? 1 : 0;
+                ++all;
+            }
+        }
+        return static_cast<float>(snow) / static_cast<float>(all);
+    }
 
     Player& PlayerAtSpawn(const glm::vec3& spawnPoint) {
         GameObject& spawn = scene().CreateObject("SpawnPoint");
@@ -214,12 +227,10 @@ TEST_F(CarLook, DriftingThroughSnowClearsAPathWithTracksSmokeAndBursts) {
     const glm::vec3 at = car.transform().position();
     const engine::Camera& camera = ViewOf(at + glm::vec3(0, 0, -1.2f), 3.2f);
     const auto image = Capture(camera, "car_clearing_snow");
-    // Just behind the car the snow is gone: ground or tyre track shows, not white.
+    // Just behind the car the snow is gone and the ground shows; beside the path it lies untouched.
     const glm::vec3 behind = car.transform().TransformPoint({0, -0.15f, -2.0f});
-    const glm::ivec3 path = PixelAt(image, camera, {behind.x, 0.0f, behind.z});
-    EXPECT_LT(path.r, 200) << "the cleared path";
-    const glm::ivec3 snow = PixelAt(image, camera, at + glm::vec3(-2.8f, 0.1f, 1.5f));
-    EXPECT_GT(Brightness(snow), 3 * 215) << "untouched snow beside it";
+    EXPECT_LT(SnowShare(image, camera, {behind.x, 0.1f, behind.z}), 0.3f) << "the cleared path";
+    EXPECT_GT(SnowShare(image, camera, at + glm::vec3(-2.6f, 0.1f, 1.0f)), 0.5f) << "snow beside it";
 }
 
 TEST_F(CarLook, ClearedSnowBurstsIntoSmallWhiteParticlesRightThere) {

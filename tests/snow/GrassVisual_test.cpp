@@ -57,7 +57,8 @@ protected:
         look.randomScale = 0.4f;
         look.randomRotation = false;
         look.rotation = 30.0f;
-        for (auto effect : {EffectTemplate("Shards", {0, 2, 0}, {270, 0, 0}), EffectTemplate("Glint", {1, 0, 0}, {0, 45, 0})}) {
+        for (auto effect :
+             {EffectTemplate("Shards", {0, 2, 0}, {270, 0, 0}), EffectTemplate("Glint", {1, 0, 0}, {0, 45, 0})}) {
             look.particles.push_back({effect->GetComponent<ParticleSystem>(), 3});
             look.effects.push_back(effect);
         }

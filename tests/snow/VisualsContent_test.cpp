@@ -99,7 +99,11 @@ TEST_F(VisualsContentTest, EveryProblemOfALookIsReportedWithItsPlace) {
 TEST_F(VisualsContentTest, ATuftIsItsPartsPlacedTurnedSizedAndColouredInOneMesh) {
     const Json parts = {
         {{"mesh", "box"}, {"size", {1, 1, 1}}, {"position", {0, 0.5, 0}}},
-        {{"mesh", "box"}, {"size", {1, 1, 1}}, {"position", {2, 0, 0}}, {"rotation", {0, 45, 0}}, {"scale", {1, 2, 1}},
+        {{"mesh", "box"},
+         {"size", {1, 1, 1}},
+         {"position", {2, 0, 0}},
+         {"rotation", {0, 45, 0}},
+         {"scale", {1, 2, 1}},
          {"color", {0.5, 0.7, 1, 1}}},
     };
     engine::PrefabBuild build;

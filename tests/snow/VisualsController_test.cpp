@@ -55,7 +55,8 @@ protected:
         return visuals;
     }
 
-    static std::shared_ptr<GrassVisual> Look(const std::string& name, float distance, std::vector<glm::vec4> colors = {}) {
+    static std::shared_ptr<GrassVisual> Look(const std::string& name, float distance,
+                                             std::vector<glm::vec4> colors = {}) {
         auto look = std::make_shared<GrassVisual>();
         look->name = name;
         look->distance = distance;
@@ -67,7 +68,8 @@ protected:
     static std::vector<std::shared_ptr<GrassVisual>> Looks(int n) {
         std::vector<std::shared_ptr<GrassVisual>> looks;
         for (int i = 0; i < n; ++i) {
-            looks.push_back(Look(std::to_string(i), 1.0f + static_cast<float>(i), {Authored(1), Authored(2), Authored(3)}));
+            looks.push_back(
+                Look(std::to_string(i), 1.0f + static_cast<float>(i), {Authored(1), Authored(2), Authored(3)}));
         }
         return looks;
     }
@@ -112,9 +114,9 @@ TEST_F(VisualsControllerTest, DisabledTintsLeaveAtCreationAndTheRestCycleByLevel
     };
     const Case cases[] = {
         {R"({"values":[1,0,1,1,1,1,1,1]})", 1, 2},
-        {R"({"values":[1,0,1]})", 2, 3},  // colours past the end of the list stay
+        {R"({"values":[1,0,1]})", 2, 3},            // colours past the end of the list stay
         {R"({"values":[1,1,2,1,1,1,1,1]})", 2, 3},  // only exactly 1 enables
-        {"not json", 9, 1},  // an unreadable list enables all eight
+        {"not json", 9, 1},                         // an unreadable list enables all eight
         {R"({"values":[0,0,0,0,0,0,0,0]})", 0, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -134,7 +136,9 @@ TEST_F(VisualsControllerTest, DisabledTintsLeaveAtCreationAndTheRestCycleByLevel
 
 TEST_F(VisualsControllerTest, TheTintReachesEveryPieceOfTheGroundsMaterialAndNothingElse) {
     PersistentData::SaveLevelNumber(1);
-    VisualsController& visuals = Visuals([](VisualsController& v) { v.groundTintColors = {Authored(0), Authored(1), Authored(2)}; });
+    VisualsController& visuals = Visuals([](VisualsController& v) {
+        v.groundTintColors = {Authored(0), Authored(1), Authored(2)};
+    });
     const Arena arena = BuildArena();
     const Arena other = BuildArena();
     visuals.ApplyGroundTint(arena.ground);
@@ -241,7 +245,8 @@ TEST_F(VisualsControllerTest, WeightsThatAddUpToNothingDrawNothing) {
 }
 
 TEST_F(VisualsControllerTest, RoadMarkingsTakeTheRemoteOpacityAtCreation) {
-    const std::pair<std::optional<float>, float> cases[] = {{std::nullopt, 1.0f}, {0.4f, 0.4f}, {3.0f, 1.0f}, {-1.0f, 0.0f}};
+    const std::pair<std::optional<float>, float> cases[] = {
+        {std::nullopt, 1.0f}, {0.4f, 0.4f}, {3.0f, 1.0f}, {-1.0f, 0.0f}};
     for (const auto& [remote, alpha] : cases) {
         if (remote) {
             SetRemote({{"road_markings_opacity", *remote}});

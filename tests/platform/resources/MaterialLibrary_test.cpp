@@ -12,7 +12,9 @@ using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
 Json Library(Json materials) {
-    return {{"format", MaterialLibrary::kFormat}, {"version", MaterialLibrary::kVersion}, {"materials", std::move(materials)}};
+    return {{"format", MaterialLibrary::kFormat},
+            {"version", MaterialLibrary::kVersion},
+            {"materials", std::move(materials)}};
 }
 
 class MaterialLibraryTest : public ::testing::Test {
@@ -22,10 +24,11 @@ protected:
 
 TEST_F(MaterialLibraryTest, EachNameIsOneSharedMaterialWithTheFieldsOfItsEntry) {
     std::string error;
-    ASSERT_TRUE(MaterialLibrary::Read(Library({{"Ice", {{"color", {0.5, 0.8, 1, 1}}}},
-                                               {"Glass", {{"transparent", true}, {"lit", false}, {"doubleSided", true}}},
-                                               {"Snow", {{"instancing", true}, {"flatShading", false}}}}),
-                                      error))
+    ASSERT_TRUE(
+        MaterialLibrary::Read(Library({{"Ice", {{"color", {0.5, 0.8, 1, 1}}}},
+                                       {"Glass", {{"transparent", true}, {"lit", false}, {"doubleSided", true}}},
+                                       {"Snow", {{"instancing", true}, {"flatShading", false}}}}),
+                              error))
         << error;
     const auto ice = MaterialLibrary::Find("Ice");
     ASSERT_NE(ice, nullptr);
@@ -44,8 +47,8 @@ TEST_F(MaterialLibraryTest, EachNameIsOneSharedMaterialWithTheFieldsOfItsEntry) 
 
 TEST_F(MaterialLibraryTest, ABadEntryIsReportedWithItsPlaceAndTheOthersStay) {
     std::string error;
-    EXPECT_FALSE(MaterialLibrary::Read(Library({{"Ice", {{"color", {1, 1}}}}, {"Rock", {{"color", {0.4, 0.4, 0.4, 1}}}}, {"Odd", 3}}),
-                                       error));
+    EXPECT_FALSE(MaterialLibrary::Read(
+        Library({{"Ice", {{"color", {1, 1}}}}, {"Rock", {{"color", {0.4, 0.4, 0.4, 1}}}}, {"Odd", 3}}), error));
     EXPECT_THAT(error, HasSubstr("materials.Ice.color"));
     EXPECT_THAT(error, HasSubstr("materials.Odd"));
     EXPECT_EQ(MaterialLibrary::Find("Ice"), nullptr);
