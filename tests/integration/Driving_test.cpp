@@ -29,6 +29,9 @@ TEST_F(Driving, TheCarWaitsAtTheSpawnPointUntilTheFirstInput) {
     EXPECT_EQ(state["snow"]["destroyed"], 0);
     EXPECT_GT(state["snow"]["total"].get<int>(), 1000);
     EXPECT_TRUE(state["camera"]["follow"].get<bool>());
+    const int instanced = state["render"]["instancedDrawCalls"].get<int>();
+    EXPECT_GE(instanced, (state["snow"]["total"].get<int>() + 1022) / 1023) << "the snow goes in instanced batches";
+    EXPECT_LE(state["render"]["drawCalls"].get<int>() - instanced, 100) << "the frame's draw call budget";
 }
 
 TEST_F(Driving, HoldingRightTurnsClockwiseAndClearsSnowOnTheWay) {
