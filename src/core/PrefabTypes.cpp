@@ -18,6 +18,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/MaterialLibrary.h"
+#include "platform/resources/JsonFile.h"
 #include "platform/resources/PrefabReader.h"
 #include "platform/resources/Resources.h"
 #include "snow/GrassDestroyer.h"
@@ -244,19 +245,6 @@ engine::MinMaxCurve ReadCurve(PrefabFields& f, const char* name, engine::MinMaxC
     return {constant};
 }
 
-bool ToColor(const nlohmann::json& value, glm::vec4& out) {
-    if (!value.is_array() || value.size() != 4) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (!value[i].is_number()) {
-            return false;
-        }
-        out[static_cast<int>(i)] = value[i].get<float>();
-    }
-    return true;
-}
-
 // A particle colour: [r, g, b, a], or [[r, g, b, a], [r, g, b, a]] for a random blend of the two.
 engine::MinMaxGradient ReadGradient(PrefabFields& f, const char* name, engine::MinMaxGradient gradient) {
     if (!f.entry().contains(name)) {
@@ -264,7 +252,7 @@ engine::MinMaxGradient ReadGradient(PrefabFields& f, const char* name, engine::M
     }
     const nlohmann::json& value = f.entry()[name];
     if (value.is_array() && !value.empty() && value[0].is_array()) {
-        if (value.size() != 2 || !ToColor(value[0], gradient.min) || !ToColor(value[1], gradient.max)) {
+        if (value.size() != 2 || !engine::JsonFile::ReadColor(value[0], gradient.min) || !engine::JsonFile::ReadColor(value[1], gradient.max)) {
             f.Error(name, "expected [r, g, b, a] or a pair of them");
         }
         return gradient;

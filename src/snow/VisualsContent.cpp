@@ -61,19 +61,6 @@ std::vector<std::string> ReadNames(PrefabFields& fields, const char* field) {
     return names;
 }
 
-bool ToColor(const Json& value, glm::vec4& out) {
-    if (!value.is_array() || value.size() != 4) {
-        return false;
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (!value[i].is_number()) {
-            return false;
-        }
-        out[static_cast<int>(i)] = value[i].get<float>();
-    }
-    return true;
-}
-
 std::vector<glm::vec4> ReadColors(PrefabFields& fields, const char* field) {
     std::vector<glm::vec4> colors;
     const auto found = fields.entry().find(field);
@@ -86,7 +73,7 @@ std::vector<glm::vec4> ReadColors(PrefabFields& fields, const char* field) {
     }
     for (std::size_t i = 0; i < found->size(); ++i) {
         glm::vec4 color(1.0f);
-        if (ToColor((*found)[i], color)) {
+        if (engine::JsonFile::ReadColor((*found)[i], color)) {
             colors.push_back(color);
         } else {
             fields.Error(field, "item " + std::to_string(i) + " is not an [r, g, b, a] colour");

@@ -18,40 +18,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Role {
-    const char* name;
-    SoundEffectPtr Audio::*effect;
-};
-
-constexpr std::array<Role, 24> kRoles{{
-    {"grassCut", &Audio::grassCut},
-    {"carCrashDefault", &Audio::carCrashDefault},
-    {"uiClick", &Audio::uiClick},
-    {"carStart", &Audio::carStart},
-    {"carLand", &Audio::carLand},
-    {"win", &Audio::win},
-    {"lose", &Audio::lose},
-    {"shopCarLocked", &Audio::shopCarLocked},
-    {"shopCarSelect", &Audio::shopCarSelect},
-    {"podiumShow", &Audio::podiumShow},
-    {"continueRepair1", &Audio::continueRepair1},
-    {"continueRepair2", &Audio::continueRepair2},
-    {"stageCompleted", &Audio::stageCompleted},
-    {"finalStage", &Audio::finalStage},
-    {"coinSpawn", &Audio::coinSpawn},
-    {"coinBounce", &Audio::coinBounce},
-    {"coinCounter", &Audio::coinCounter},
-    {"snowmanSpawn", &Audio::snowmanSpawn},
-    {"snowmanDestroyed", &Audio::snowmanDestroyed},
-    {"carUnlock", &Audio::carUnlock},
-    {"shopTileRandomJump", &Audio::shopTileRandomJump},
-    {"upgradeSound", &Audio::upgradeSound},
-    {"dailyRewardItemActive", &Audio::dailyRewardItemActive},
-    {"dailyRewardCoinsX3", &Audio::dailyRewardCoinsX3},
-}};
-
 bool IsRole(const std::string& name) {
-    for (const Role& role : kRoles) {
+    for (const Audio::Role& role : Audio::Roles()) {
         if (name == role.name) {
             return true;
         }
@@ -90,7 +58,7 @@ void ReadRoles(const Json& catalogue, Audio& into, std::vector<std::string>& pro
         problems.push_back("effects: expected an object of sound effects by role");
         return;
     }
-    for (const Role& role : kRoles) {
+    for (const Audio::Role& role : Audio::Roles()) {
         const auto record = effects->find(role.name);
         if (record == effects->end()) {
             problems.push_back(std::string("effects.") + role.name + ": missing");
@@ -163,7 +131,7 @@ Audio::Audio() { Clear(); }
 std::filesystem::path Audio::CataloguePath() { return engine::Paths::ContentDir() / "sounds" / "catalogue.json"; }
 
 void Audio::Clear() {
-    for (const Role& role : kRoles) {
+    for (const Audio::Role& role : Audio::Roles()) {
         this->*role.effect = std::make_shared<SoundEffect>(role.name);
     }
     music = MusicTrack{};
@@ -210,4 +178,34 @@ void Audio::OnDestroy() {
     PersistentData::OnSoundStateChanged.Unsubscribe(soundToken_);
     PersistentData::OnMusicStateChanged.Unsubscribe(musicToken_);
     Singleton::OnDestroy();
+}
+
+const std::vector<Audio::Role>& Audio::Roles() {
+    static const std::vector<Role> roles{
+        {"grassCut", &Audio::grassCut},
+        {"carCrashDefault", &Audio::carCrashDefault},
+        {"uiClick", &Audio::uiClick},
+        {"carStart", &Audio::carStart},
+        {"carLand", &Audio::carLand},
+        {"win", &Audio::win},
+        {"lose", &Audio::lose},
+        {"shopCarLocked", &Audio::shopCarLocked},
+        {"shopCarSelect", &Audio::shopCarSelect},
+        {"podiumShow", &Audio::podiumShow},
+        {"continueRepair1", &Audio::continueRepair1},
+        {"continueRepair2", &Audio::continueRepair2},
+        {"stageCompleted", &Audio::stageCompleted},
+        {"finalStage", &Audio::finalStage},
+        {"coinSpawn", &Audio::coinSpawn},
+        {"coinBounce", &Audio::coinBounce},
+        {"coinCounter", &Audio::coinCounter},
+        {"snowmanSpawn", &Audio::snowmanSpawn},
+        {"snowmanDestroyed", &Audio::snowmanDestroyed},
+        {"carUnlock", &Audio::carUnlock},
+        {"shopTileRandomJump", &Audio::shopTileRandomJump},
+        {"upgradeSound", &Audio::upgradeSound},
+        {"dailyRewardItemActive", &Audio::dailyRewardItemActive},
+        {"dailyRewardCoinsX3", &Audio::dailyRewardCoinsX3},
+    };
+    return roles;
 }

@@ -17,6 +17,12 @@ class AudioSource;
 class Audio : public Singleton<Audio> {
 public:
     static constexpr std::string_view kTypeName = "Audio";
+    struct Role {
+        const char* name;
+        std::shared_ptr<SoundEffect> Audio::*effect;
+    };
+    // Every role with the catalogue name it is read from.
+    static const std::vector<Role>& Roles();
     static constexpr int kCatalogueVersion = 1;
 
     // The music the main camera plays.

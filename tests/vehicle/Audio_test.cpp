@@ -23,35 +23,9 @@ protected:
 };
 
 TEST_F(AudioTest, EveryRoleComesFromTheShippedCatalogue) {
-    const std::pair<const char*, SoundEffectPtr Audio::*> roles[] = {
-        {"grassCut", &Audio::grassCut},
-        {"carCrashDefault", &Audio::carCrashDefault},
-        {"uiClick", &Audio::uiClick},
-        {"carStart", &Audio::carStart},
-        {"carLand", &Audio::carLand},
-        {"win", &Audio::win},
-        {"lose", &Audio::lose},
-        {"shopCarLocked", &Audio::shopCarLocked},
-        {"shopCarSelect", &Audio::shopCarSelect},
-        {"podiumShow", &Audio::podiumShow},
-        {"continueRepair1", &Audio::continueRepair1},
-        {"continueRepair2", &Audio::continueRepair2},
-        {"stageCompleted", &Audio::stageCompleted},
-        {"finalStage", &Audio::finalStage},
-        {"coinSpawn", &Audio::coinSpawn},
-        {"coinBounce", &Audio::coinBounce},
-        {"coinCounter", &Audio::coinCounter},
-        {"snowmanSpawn", &Audio::snowmanSpawn},
-        {"snowmanDestroyed", &Audio::snowmanDestroyed},
-        {"carUnlock", &Audio::carUnlock},
-        {"shopTileRandomJump", &Audio::shopTileRandomJump},
-        {"upgradeSound", &Audio::upgradeSound},
-        {"dailyRewardItemActive", &Audio::dailyRewardItemActive},
-        {"dailyRewardCoinsX3", &Audio::dailyRewardCoinsX3},
-    };
     Audio& audio = *Audio::Instance();
     const nlohmann::json effects = ShippedCatalogue()["effects"];
-    for (const auto& [role, member] : roles) {
+    for (const auto& [role, member] : Audio::Roles()) {
         SCOPED_TRACE(role);
         const SoundEffect& effect = *(audio.*member);
         const nlohmann::json& record = effects.at(role);

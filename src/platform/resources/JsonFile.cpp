@@ -42,4 +42,19 @@ bool JsonFile::CheckHeader(const nlohmann::json& document, const char* format, i
     return true;
 }
 
+bool JsonFile::ReadColor(const nlohmann::json& value, glm::vec4& out) {
+    if (!value.is_array() || value.size() != 4) {
+        return false;
+    }
+    glm::vec4 color;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!value[i].is_number()) {
+            return false;
+        }
+        color[static_cast<int>(i)] = value[i].get<float>();
+    }
+    out = color;
+    return true;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     static bool CheckHeader(const nlohmann::json& document, const char* format, int version, std::string& error);
     // Problems of one file as one line: "a; b; c".
     static std::string JoinProblems(const std::vector<std::string>& problems);
+    // [r, g, b, a] of numbers; false (out untouched) for anything else.
+    static bool ReadColor(const nlohmann::json& value, glm::vec4& out);
 };
 
 }  // namespace engine
