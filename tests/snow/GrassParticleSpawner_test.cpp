@@ -76,12 +76,13 @@ TEST_F(GrassParticleSpawnerTest, AnAmountOfZeroPlaysAFreshCopyAtTheTuftThatRemov
     auto& copied = *copy.GetComponent<ParticleSystem>();
     EXPECT_EQ(copied.stopAction, engine::ParticleStopAction::Destroy);
     EXPECT_TRUE(copied.isPlaying());
-    for (int i = 0; i < 60 && copy.IsAlive(); ++i) {
+    // Watch the spawner's children: the copy's memory is gone once it has removed itself.
+    for (int i = 0; i < 60 && spawner->gameObject().children().size() == 2; ++i) {
         engine::Time::BeginFrame(0.05f);
         stage.Frame();
         engine::Time::EndFrame();
     }
-    EXPECT_FALSE(copy.IsAlive());
+    EXPECT_EQ(spawner->gameObject().children().size(), 1u) << "the copy removed itself";
     EXPECT_TRUE(puff.gameObject().IsAlive());
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
@@ -120,22 +121,22 @@ TEST_F(CameraControllerTest, ShakeRecordNeedsAPositiveMagnitude) {
 TEST_F(CameraControllerTest, PresetShakes) {
     struct Preset {
         const char* name;
-        void (CameraController::*shake)();
+        std::function<void(CameraController&)> shake;
         float magnitude;
         float duration;
     };
     const Preset presets[] = {
-        {"small", &CameraController::SmallShake, 0.25f, 0.1f},
-        {"medium", &CameraController::MediumShake, 2.0f, 0.3f},
-        {"hard", &CameraController::HardShake, 3.0f, 0.5f},
-        {"test", &CameraController::TestShake, 1.5f, 0.2f},
+        {"small", [](CameraController& c) { c.SmallShake(); }, 0.25f, 0.1f},
+        {"medium", [](CameraController& c) { c.MediumShake(); }, 2.0f, 0.3f},
+        {"hard", [](CameraController& c) { c.HardShake(); }, 3.0f, 0.5f},
+        {"test", [](CameraController& c) { c.TestShake(); }, 1.5f, 0.2f},
     };
     Load();
     controller->magni = 1.5f;
     controller->dura = 0.2f;
     for (const auto& p : presets) {
         SCOPED_TRACE(p.name);
-        (controller->*p.shake)();
+        p.shake(*controller);
         EXPECT_EQ(controller->currentShakeMagnitude, p.magnitude);
         EXPECT_EQ(controller->shakeSequence.Duration(), p.duration);
         Run(p.duration + cameratest::kFrame);

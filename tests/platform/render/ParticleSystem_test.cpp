@@ -97,10 +97,8 @@ TEST_F(ParticleTest, StopEndsTheEmissionAndTheStopActionDestroysTheObjectOnceThe
     EXPECT_FALSE(ps.isPlaying());
     Frame(0.1f);
     EXPECT_EQ(ps.particleCount(), live) << "live particles go on after Stop";
-    engine::GameObject& object = ps.gameObject();
     Run(1.0f);
-    EXPECT_FALSE(object.IsAlive()) << "destroyed when the last one died";
-    EXPECT_EQ(scene.rootCount(), 0);
+    EXPECT_EQ(scene.rootCount(), 0) << "destroyed when the last one died";
 }
 
 TEST_F(ParticleTest, AStoppedEmitterUsedThroughEmitNeverRunsItsStopAction) {
@@ -127,7 +125,7 @@ TEST_F(ParticleTest, ANonLoopingCopyPlaysOnAwakeAndDestroysItselfWhenDone) {
     EXPECT_EQ(copy.GetComponent<ParticleSystem>()->particleCount(), 6);
     EXPECT_EQ(templateSystem.particleCount(), 0);
     Run(0.5f);
-    EXPECT_FALSE(copy.IsAlive());
+    EXPECT_TRUE(scene.FindObjectsOfType<ParticleSystem>(true).empty()) << "the copy removed itself";
 }
 
 TEST_F(ParticleTest, EmitAtAPositionAppliesTheShapeAroundItInWorldSpace) {
