@@ -34,6 +34,7 @@
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
 #include "util/SimpleScreenshot.h"
+#include "ui/UIDirector.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
         [](engine::Scene& scene) { scene.CreateObject("Player").AddComponent<Player>(); },
         [](engine::Scene& scene) { scene.CreateObject("ArenaLoader").AddComponent<ArenaLoader>(); },
         [](engine::Scene& scene) { scene.CreateObject("SimpleScreenshot").AddComponent<SimpleScreenshot>(); },
+        [](engine::Scene& scene) { scene.CreateObject("UIDirector").AddComponent<UIDirector>(); },
     };
 }
 
@@ -153,6 +155,9 @@ void GameScenes::Register(engine::Application& app) {
     });
     engine::StateRegistry::Add("visuals", [] {
         return StaticHelper::visualsController ? StaticHelper::visualsController->StateJson() : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("ui", [] {
+        return StaticHelper::uiDirector ? StaticHelper::uiDirector->StateJson() : nlohmann::json(nullptr);
     });
     engine::StateRegistry::Add("camera", [] { return CameraController::StateJson(); });
     engine::StateRegistry::Add("effects", [] {

@@ -2,6 +2,7 @@
 
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
+#include "ui/UIDirector.h"
 #include "vehicle/Player.h"
 
 // Each controller's lookup joins Init as its class joins the game scene.
@@ -9,6 +10,7 @@ void StaticHelper::Init() {
     grassController = FindFirstActive<GrassController>();
     player = FindFirstActive<Player>();
     visualsController = FindFirstActive<VisualsController>();
+    uiDirector = FindFirstActive<UIDirector>();
 }
 
 void StaticHelper::Clear() {
