@@ -4,10 +4,11 @@
 set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libfreetype-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libfreetype-dev fonts-dejavu-core fonts-droid-fallback
   libstb-dev nlohmann-json3-dev libsqlite3-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri)
+  xvfb xauth libgl1-mesa-dri
+  clang libclang-rt-dev)
 
 missing_packages() {
   local missing=()

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AutoplayBot.h"
+#include "core/GameController.h"
 #include "core/LoadingBarView.h"
 #include "core/LoadingScene.h"
 #include "core/PrefabTypes.h"
@@ -13,7 +15,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/StateRegistry.h"
 #include "platform/audio/AudioSource.h"
-#include "levels/ArenaLoader.h"
+#include "levels/LevelScene.h"
+#include "pickups/PickupScene.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -21,6 +24,8 @@
 #include "platform/resources/Paths.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "progression/CarCatalogue.h"
+#include "progression/CarUnlockSystem.h"
 #include "snow/GrassController.h"
 #include "snow/GrassCutHaptic.h"
 #include "snow/GrassParticleSpawner.h"
@@ -34,6 +39,7 @@
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
 #include "util/SimpleScreenshot.h"
+#include "ui/GameCanvas.h"
 #include "ui/UIDirector.h"
 
 namespace {
@@ -45,7 +51,7 @@ std::vector<engine::SceneManager::BuildStep> LoadingSceneRecipe() {
         engine::GameObject& root = scene.CreateObject("LoadingScene");
         engine::GameObject& bar = root.CreateChild("LoadingBar");
         auto& image = bar.AddComponent<engine::Image>();
-        image.filled = true;
+        image.type = engine::ImageType::Filled;
         image.SetFillAmount(0.0f);
         bar.AddComponent<LoadingBarView>();
         root.AddComponent<LoadingScene>().LoadingBar = &image;
@@ -116,10 +122,19 @@ std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
         BuildVisuals,
         // The effects holder survives loads too; the player's car asks it for effects from its first landing.
         [](engine::Scene&) { Effects::Instance(); },
+        // The collection wakes before the player asks it for the car to build.
+        [](engine::Scene& scene) {
+            CarCatalogue::Content().ApplyTo(scene.CreateObject("CarUnlockSystem").AddComponent<CarUnlockSystem>());
+        },
         [](engine::Scene& scene) { scene.CreateObject("Player").AddComponent<Player>(); },
-        [](engine::Scene& scene) { scene.CreateObject("ArenaLoader").AddComponent<ArenaLoader>(); },
+        // Plays when switched on (--autoplay, the driver's autoplay command); idle otherwise.
+        [](engine::Scene& scene) { scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>(); },
+        [](engine::Scene& scene) { scene.CreateObject("GameController").AddComponent<GameController>(); },
+        PickupScene::Build,
+        LevelScene::Build,
         [](engine::Scene& scene) { scene.CreateObject("SimpleScreenshot").AddComponent<SimpleScreenshot>(); },
-        [](engine::Scene& scene) { scene.CreateObject("UIDirector").AddComponent<UIDirector>(); },
+        // The canvas with every screen, and the director that switches them.
+        [](engine::Scene& scene) { GameCanvas::Build(scene); },
     };
 }
 
@@ -150,15 +165,27 @@ void GameScenes::Register(engine::Application& app) {
     engine::StateRegistry::Add("car", [] {
         return StaticHelper::player ? StaticHelper::player->StateJson() : nlohmann::json(nullptr);
     });
+    engine::StateRegistry::Add("cars", [] {
+        CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+        return cars ? nlohmann::json(cars->StateJson()) : nlohmann::json(nullptr);
+    });
     engine::StateRegistry::Add("snow", [] {
         return StaticHelper::grassController ? StaticHelper::grassController->StateJson() : nlohmann::json(nullptr);
     });
     engine::StateRegistry::Add("visuals", [] {
         return StaticHelper::visualsController ? StaticHelper::visualsController->StateJson() : nlohmann::json(nullptr);
     });
-    engine::StateRegistry::Add("ui", [] {
-        return StaticHelper::uiDirector ? StaticHelper::uiDirector->StateJson() : nlohmann::json(nullptr);
+    // Replaces the UI system's listing (installed at set-up, before the load hooks) with the screens' view of it.
+    app.AddLoadHook([] {
+        engine::StateRegistry::Add("ui", [] {
+            return StaticHelper::uiDirector ? StaticHelper::uiDirector->StateJson() : UIDirector::EmptyStateJson();
+        });
     });
+    engine::StateRegistry::Add("pickups", [] { return PickupScene::StateJson(); });
+    AutoplayBot::SetOn(app.options().autoplay);
+    app.AddDriverSetup([](engine::AutomationDriver& driver) { driver.RegisterCommand("autoplay", AutoplayBot::Command); });
+    engine::StateRegistry::Add("autoplay", [] { return AutoplayBot::State(); });
+    LevelScene::AddState();
     engine::StateRegistry::Add("camera", [] { return CameraController::StateJson(); });
     engine::StateRegistry::Add("effects", [] {
         const auto* effects = engine::Scenes().FindFirstObjectOfType<Effects>();

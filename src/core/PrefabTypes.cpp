@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "levels/LevelPrefabTypes.h"
+#include "pickups/PickupPrefabTypes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CylinderCollider.h"
@@ -422,14 +424,38 @@ std::shared_ptr<engine::Mesh> PrefabTypes::ReadMesh(PrefabFields& f) {
     f.Read("rounding", rounding);
     f.Read("segments", segments);
     f.Read("rings", rings);
-    if (kind == "box") return MeshFactory::Box(size);
-    if (kind == "roundedBox") return MeshFactory::RoundedBox(size, rounding);
-    if (kind == "cylinder") return MeshFactory::Cylinder(radius, height, segments);
-    if (kind == "cone") return MeshFactory::Cone(radius, height, segments);
-    if (kind == "sphere") return MeshFactory::Sphere(radius, segments, rings);
-    if (kind == "plane") return MeshFactory::Plane(size.x, size.z);
-    f.Error("mesh", "expected box, roundedBox, cylinder, cone, sphere or plane");
-    return nullptr;
+    // The mesh is built as it is read: a count past this would take memory without bound.
+    constexpr int kMostSteps = 256;
+    if (segments > kMostSteps || rings > kMostSteps) {
+        f.Error(segments > kMostSteps ? "segments" : "rings", "expected at most " + std::to_string(kMostSteps));
+        return nullptr;
+    }
+    const auto build = [&]() -> std::shared_ptr<engine::Mesh> {
+        if (kind == "box") return MeshFactory::Box(size);
+        if (kind == "roundedBox") return MeshFactory::RoundedBox(size, rounding);
+        if (kind == "cylinder") return MeshFactory::Cylinder(radius, height, segments);
+        if (kind == "cone") return MeshFactory::Cone(radius, height, segments);
+        if (kind == "sphere") return MeshFactory::Sphere(radius, segments, rings);
+        if (kind == "plane") return MeshFactory::Plane(size.x, size.z);
+        return nullptr;
+    };
+    // Content repeats its shapes (every tier of every car has four tyres): each is built once and shared,
+    // so a mesh read here must never be changed.
+    static std::map<std::string, std::shared_ptr<engine::Mesh>> shared;
+    std::string key = kind;
+    for (float value : {size.x, size.y, size.z, radius, height, rounding}) {
+        key += " " + std::to_string(value);
+    }
+    key += " " + std::to_string(segments) + " " + std::to_string(rings);
+    if (auto found = shared.find(key); found != shared.end()) {
+        return found->second;
+    }
+    auto mesh = build();
+    if (!mesh) {
+        f.Error("mesh", "expected box, roundedBox, cylinder, cone, sphere or plane");
+        return nullptr;
+    }
+    return shared[key] = mesh;
 }
 
 void PrefabTypes::Register() {
@@ -437,6 +463,8 @@ void PrefabTypes::Register() {
     RegisterVehicle();
     RegisterRendering();
     RegisterEffects();
+    PickupPrefabTypes::Register();
+    LevelPrefabTypes::Register();
     engine::Resources::RegisterLoader(".json", [](const std::filesystem::path& file, std::string& error) {
         return engine::PrefabReader::ReadFile(file, error);
     });

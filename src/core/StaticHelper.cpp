@@ -1,5 +1,12 @@
 #include "core/StaticHelper.h"
 
+#include "core/GameController.h"
+#include "levels/LevelController.h"
+#include "levels/TutorialController.h"
+#include "pickups/ClosestSnowArrow.h"
+#include "pickups/CoinSpawner.h"
+#include "pickups/SnowmanSpawner.h"
+#include "progression/CarUnlockSystem.h"
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
 #include "ui/UIDirector.h"
@@ -7,10 +14,17 @@
 
 // Each controller's lookup joins Init as its class joins the game scene.
 void StaticHelper::Init() {
+    gameController = FindFirstActive<GameController>();
+    levelController = FindFirstActive<LevelController>();
     grassController = FindFirstActive<GrassController>();
     player = FindFirstActive<Player>();
     visualsController = FindFirstActive<VisualsController>();
     uiDirector = FindFirstActive<UIDirector>();
+    carUnlockSystem = FindFirstActive<CarUnlockSystem>();
+    snowmanSpawner = FindFirstActive<SnowmanSpawner>();
+    coinSpawner = FindFirstActive<CoinSpawner>();
+    closestSnowArrow = FindFirstActive<ClosestSnowArrow>();
+    tutorialController = FindFirstActive<TutorialController>();
 }
 
 void StaticHelper::Clear() {

@@ -57,6 +57,8 @@ public:
     int GetRemainingObjects() const { return field_->count - field_->destroyed; }
     int GetTotalObjects() const { return field_->count; }
     int GetDestroyedObjects() const { return field_->destroyed; }
+    // Changes with every layout, so a reader holding on to tuft indices knows when they went stale.
+    std::uint64_t LayoutNumber() const { return field_->layout; }
     // The live arrays, not copies; readers must not change them. A removed tuft keeps its slot with a
     // zero-scale matrix at the origin.
     void GetMatricesAndRemovedIndices(const std::vector<glm::mat4>*& outMatrices,

@@ -1,6 +1,7 @@
 #include "snow/GrassVisual.h"
 
 #include "core/StaticHelper.h"
+#include "pickups/CoinSpawner.h"
 #include "platform/log/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -42,6 +43,9 @@ void GrassVisual::Apply() const {
                              "\": no GrassParticleSpawner in the loaded scenes; the snow bursts keep their look");
     }
     ApplyHitEffect();
+    if (CoinSpawner* coins = StaticHelper::coinSpawner) {
+        coins->SetGrassDensityMultiplier(distance);
+    }
 }
 
 void GrassVisual::ApplyAndRespawn() const {

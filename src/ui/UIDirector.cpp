@@ -1,43 +1,207 @@
 #include "ui/UIDirector.h"
 
-// The screens join the director as they are built; until then it keeps what it was told to show.
+#include "core/GameController.h"
+#include "core/StaticHelper.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/UiInspector.h"
+#include "ui/CoinsHud.h"
+#include "ui/ContinueMenu.h"
+#include "ui/GameOverMenu.h"
+#include "ui/GameplayMenu.h"
+#include "ui/MainMenu.h"
+#include "ui/OutOfLivesPopup.h"
+#include "ui/PauseMenu.h"
+#include "ui/SettingsMenu.h"
+#include "ui/UIPanel.h"
 
-void UIDirector::Enter(const char* screen) { screen_ = screen; }
+namespace {
 
-void UIDirector::EnterMainMenu(bool) { Enter("mainMenu"); }
-void UIDirector::EnterGameplay(bool) { Enter("gameplayMenu"); }
-void UIDirector::EnterSettings(std::function<void()>, bool) { Enter("settingsMenu"); }
-void UIDirector::EnterGameOver(bool, bool) { Enter("gameOverMenu"); }
-void UIDirector::EnterGameWin(bool) { Enter("gameWinMenu"); }
-void UIDirector::EnterCustomize(bool) { Enter("customizeMenu"); }
-void UIDirector::EnterContinue(bool) { Enter("continueMenu"); }
-void UIDirector::EnterAndroidPopup(bool) { Enter("androidRatePopup"); }
-void UIDirector::EnterOutOfLivesPopup(bool) { Enter("outOfLivesPopup"); }
-void UIDirector::EnterChallengesGoalPopup(bool) { Enter("challengeGoalPopup"); }
-void UIDirector::EnterChallengesStartPopup(bool) { Enter("challengeStartPopup"); }
-void UIDirector::EnterChallengesBeginPopup(bool) { Enter("challengeBeginPopup"); }
-void UIDirector::EnterDailyReward(bool) { Enter("dailyRewardPopup"); }
+// The customize menu shows before the popups are hidden: mainMenu .. continueMenu and the rate popup first.
+constexpr std::size_t CUSTOMIZE_HIDES_FIRST = 7;
 
-void UIDirector::SetLevelNumber(int level) {
-    levelNumber_ = level;
-    special_ = false;
+}  // namespace
+
+std::array<UIPanel*, 13> UIDirector::ScreenSet() const {
+    return {mainMenu,         settingsMenu,       gameplayMenu,        gameOverMenu,        gameWinMenu,
+            continueMenu,     customizeMenu,      androidRatePopup,    outOfLivesPopup,     challengeGoalPopup,
+            challengeStartPopup, challengeBeginPopup, dailyRewardPopup};
 }
 
-void UIDirector::SetSpecialLevelNumber(int level) {
+void UIDirector::Start() {
+    for (UIPanel* panel : ScreenSet()) {
+        if (panel) {
+            panel->owner = this;
+        }
+    }
+    if (StaticHelper::gameController) {
+        coinsToken_ = StaticHelper::gameController->OnCoinsChanged.Subscribe([this](int amt) { OnCoinsChanged(amt); });
+    }
+    for (UIPanel* popup : {androidRatePopup, static_cast<UIPanel*>(outOfLivesPopup), challengeGoalPopup,
+                           challengeStartPopup, challengeBeginPopup, dailyRewardPopup}) {
+        if (popup) {
+            popup->Hide(false);
+        }
+    }
+    if (pause) {
+        pause->Hide(true);
+    }
+    if (customizeMenu) {
+        customizeMenu->Show(false);
+    }
+    EnterMainMenu(false);
+}
+
+void UIDirector::OnDestroy() {
+    if (StaticHelper::gameController && coinsToken_) {
+        StaticHelper::gameController->OnCoinsChanged.Unsubscribe(coinsToken_);
+    }
+}
+
+// A screen that is not in the scene still clears the others away, so the game below takes the touches.
+bool UIDirector::Enter(UIPanel* panel, const char* screen, bool with_animation, std::size_t hidesFirst) {
+    screen_ = screen;
+    if (!panel) {
+        engine::Log::Warning(std::string("UIDirector: no ") + screen + " in the scene; the other screens are hidden");
+    }
+    std::size_t hides = 0;
+    bool shown = false;
+    for (UIPanel* other : ScreenSet()) {
+        if (other && other == panel) {
+            continue;
+        }
+        if (hides++ == hidesFirst && panel) {
+            panel->Show(with_animation);
+            shown = true;
+        }
+        if (other) {
+            other->Hide(with_animation);
+        }
+    }
+    if (panel && !shown) {
+        panel->Show(with_animation);
+    }
+    return panel != nullptr;
+}
+
+void UIDirector::EnterMainMenu(bool with_animation) { Enter(mainMenu, "mainMenu", with_animation); }
+void UIDirector::EnterGameplay(bool with_animation) { Enter(gameplayMenu, "gameplayMenu", with_animation); }
+
+void UIDirector::EnterSettings(std::function<void()> OnLeave, bool with_animation) {
+    if (Enter(settingsMenu, "settingsMenu", with_animation)) {
+        settingsMenu->SetLeave(std::move(OnLeave));
+    }
+}
+
+// The game-over screen shows only through its own delayed show.
+void UIDirector::EnterGameOver(bool with_animation, bool delayed) {
+    if (Enter(gameOverMenu, "gameOverMenu", with_animation)) {
+        gameOverMenu->ShowWithDelay(with_animation, delayed);
+    }
+}
+void UIDirector::EnterGameWin(bool with_animation) { Enter(gameWinMenu, "gameWinMenu", with_animation); }
+
+void UIDirector::EnterCustomize(bool with_animation) {
+    Enter(customizeMenu, "customizeMenu", with_animation, CUSTOMIZE_HIDES_FIRST);
+}
+
+void UIDirector::EnterContinue(bool with_animation) { Enter(continueMenu, "continueMenu", with_animation); }
+void UIDirector::EnterAndroidPopup(bool with_animation) { Enter(androidRatePopup, "androidRatePopup", with_animation); }
+
+void UIDirector::EnterOutOfLivesPopup(bool with_animation) {
+    Enter(outOfLivesPopup, "outOfLivesPopup", with_animation);
+}
+
+void UIDirector::EnterChallengesGoalPopup(bool with_animation) {
+    Enter(challengeGoalPopup, "challengeGoalPopup", with_animation);
+}
+
+void UIDirector::EnterChallengesStartPopup(bool with_animation) {
+    Enter(challengeStartPopup, "challengeStartPopup", with_animation);
+}
+
+void UIDirector::EnterChallengesBeginPopup(bool with_animation) {
+    Enter(challengeBeginPopup, "challengeBeginPopup", with_animation);
+}
+
+void UIDirector::EnterDailyReward(bool with_animation) { Enter(dailyRewardPopup, "dailyRewardPopup", with_animation); }
+
+void UIDirector::SetLevelNumber(int level) { SetLevelNumber(level, false); }
+
+void UIDirector::SetSpecialLevelNumber(int level) { SetLevelNumber(level, true); }
+
+void UIDirector::SetLevelNumber(int level, bool special) {
     levelNumber_ = level;
-    special_ = true;
+    special_ = special;
+    if (mainMenu) {
+        mainMenu->SetLevelNumber(level, special);
+    }
+    if (gameplayMenu) {
+        gameplayMenu->SetLevelNumber(level, special);
+    }
+    if (gameOverMenu) {
+        gameOverMenu->SetLevelNumber(level, special);
+    }
+    if (coinsHud) {
+        coinsHud->CheckShow(level);
+    }
 }
 
 void UIDirector::SetLevelProgress(int stageCount, int stage) {
     stageCount_ = stageCount;
     stage_ = stage;
+    if (gameplayMenu) {
+        gameplayMenu->SetProgress(stageCount, stage);
+    }
+    if (gameOverMenu) {
+        gameOverMenu->SetProgress(stageCount, stage);
+    }
+    if (continueMenu) {
+        continueMenu->SetProgress(stageCount, stage);
+    }
 }
 
-void UIDirector::SetStageProgress(float progrss) { stageProgress_ = progrss; }
+void UIDirector::SetStageProgress(float progrss) {
+    stageProgress_ = progrss;
+    if (gameplayMenu) {
+        gameplayMenu->SetProgressInStage(progrss);
+    }
+    if (gameOverMenu) {
+        gameOverMenu->SetProgressInStage(progrss);
+    }
+    if (continueMenu) {
+        continueMenu->SetProgressInStage(progrss);
+    }
+}
+
 void UIDirector::OnCoinsChanged(int) {}
-void UIDirector::HideHomeButtonInGameplay() {}
+
+void UIDirector::HideHomeButtonInGameplay() {
+    if (gameplayMenu) {
+        gameplayMenu->HideHomeButton();
+    }
+}
+
+nlohmann::json UIDirector::EmptyStateJson() {
+    nlohmann::json state = {{"screen", ""}, {"panels", nlohmann::json::array()}};
+    state.update(engine::UiInspector::StateJson());
+    return state;
+}
 
 nlohmann::json UIDirector::StateJson() const {
-    return {{"screen", screen_},       {"levelNumber", levelNumber_}, {"special", special_},
-            {"stageCount", stageCount_}, {"stage", stage_},             {"stageProgress", stageProgress_}};
+    nlohmann::json panels = nlohmann::json::array();
+    for (UIPanel* panel : ScreenSet()) {
+        if (panel && panel->IsVisible()) {
+            panels.push_back(panel->gameObject().name());
+        }
+    }
+    if (pause && pause->IsVisible()) {
+        panels.push_back(pause->gameObject().name());
+    }
+    nlohmann::json state = {{"screen", screen_},          {"panels", panels},
+                            {"levelNumber", levelNumber_}, {"special", special_},
+                            {"stageCount", stageCount_},   {"stage", stage_},
+                            {"stageProgress", stageProgress_}};
+    state.update(engine::UiInspector::StateJson());
+    return state;
 }

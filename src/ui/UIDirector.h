@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -6,39 +7,34 @@
 
 #include "platform/scene/Component.h"
 
+class UIPanel;
 class MainMenu;
 class SettingsMenu;
-class GameplayMenu;
-class GameOverMenu;
-class GameWinMenu;
-class ContinueMenu;
-class CustomizeMenu;
 class CoinsHud;
-class AndrodiRatePopup;
+class ContinueMenu;
+class GameOverMenu;
+class GameplayMenu;
 class OutOfLivesPopup;
-class ChallengeGoalPopup;
-class ChallengeStartPopup;
-class ChallengeBeginPopup;
-class DailyRewardPopup;
 class PauseMenu;
 
 // Switches between the game's screens and fans level numbers and progress out to the screens that show them.
+// Screens that are still plain panels get their own types as they are built.
 class UIDirector : public engine::Behaviour<UIDirector> {
 public:
     MainMenu* mainMenu = nullptr;
     SettingsMenu* settingsMenu = nullptr;
     GameplayMenu* gameplayMenu = nullptr;
     GameOverMenu* gameOverMenu = nullptr;
-    GameWinMenu* gameWinMenu = nullptr;
+    UIPanel* gameWinMenu = nullptr;
     ContinueMenu* continueMenu = nullptr;
-    CustomizeMenu* customizeMenu = nullptr;
+    UIPanel* customizeMenu = nullptr;
     CoinsHud* coinsHud = nullptr;
-    AndrodiRatePopup* androidRatePopup = nullptr;
+    UIPanel* androidRatePopup = nullptr;
     OutOfLivesPopup* outOfLivesPopup = nullptr;
-    ChallengeGoalPopup* challengeGoalPopup = nullptr;
-    ChallengeStartPopup* challengeStartPopup = nullptr;
-    ChallengeBeginPopup* challengeBeginPopup = nullptr;
-    DailyRewardPopup* dailyRewardPopup = nullptr;
+    UIPanel* challengeGoalPopup = nullptr;
+    UIPanel* challengeStartPopup = nullptr;
+    UIPanel* challengeBeginPopup = nullptr;
+    UIPanel* dailyRewardPopup = nullptr;
     PauseMenu* pause = nullptr;
 
     void EnterMainMenu(bool with_animation);
@@ -62,11 +58,23 @@ public:
     void OnCoinsChanged(int amt);
     void HideHomeButtonInGameplay();
 
-    // The screen entered last, the level shown and the progress values, for the automation driver.
+    // The panels of the screen set in their order (missing ones null).
+    std::array<UIPanel*, 13> ScreenSet() const;
+
+    // The screen entered last, the shown panels, the level shown, the progress values, and the labels and
+    // buttons on screen, for the automation driver.
     nlohmann::json StateJson() const;
+    // The same without a director: no screen, no panels, what the UI shows.
+    static nlohmann::json EmptyStateJson();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
 
 private:
-    void Enter(const char* screen);
+    // Hides every other panel of the set and shows `panel` after `hidesFirst` of the hides.
+    bool Enter(UIPanel* panel, const char* screen, bool with_animation, std::size_t hidesFirst = 13);
+    void SetLevelNumber(int level, bool special);
 
     std::string screen_;
     int levelNumber_ = 0;
@@ -74,4 +82,5 @@ private:
     int stageCount_ = 0;
     int stage_ = 0;
     float stageProgress_ = 0.0f;
+    int coinsToken_ = 0;
 };

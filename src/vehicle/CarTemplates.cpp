@@ -1,13 +1,18 @@
 #include "vehicle/CarTemplates.h"
 
+#include "core/StaticHelper.h"
 #include "platform/log/Log.h"
-#include "platform/resources/Resources.h"
+#include "progression/CarCatalogue.h"
+#include "progression/CarUnlockSystem.h"
 
 const engine::GameObject* CarTemplates::Selected() {
-    const auto& cars = engine::Resources::LoadAll(FOLDER);
-    if (cars.empty()) {
-        engine::Log::Error(std::string("no car template in the content folder \"") + FOLDER + "\"");
+    if (CarUnlockSystem* collection = StaticHelper::carUnlockSystem) {
+        return collection->GetSelectedCar();
+    }
+    const auto& cars = CarCatalogue::Content().cars;
+    if (cars.empty() || cars.front().carTiers.empty()) {
+        engine::Log::Error(std::string("no car in the content folder \"") + CarCatalogue::FOLDER + "\"");
         return nullptr;
     }
-    return cars.front();
+    return cars.front().carTiers.front();
 }

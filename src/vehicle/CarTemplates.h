@@ -4,12 +4,10 @@ namespace engine {
 class GameObject;
 }
 
-// Where the player's car template comes from until the car collection chooses it:
-// the first car of the content folder "Cars".
+// Where the player's car template comes from: the collection's selected car at its driven tier, or,
+// in a scene without a collection, the first tier of the catalogue's first car.
 class CarTemplates {
 public:
-    static constexpr const char* FOLDER = "Cars";
-
     // Null (with an error logged) when no car could be loaded.
     static const engine::GameObject* Selected();
 };

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/StaticHelper.h"
+#include "levels/LevelController.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -12,7 +13,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/EventSystem.h"
 #include "snow/GrassController.h"
+#include "ui/UIDirector.h"
 #include "vehicle/Audio.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
@@ -174,6 +177,10 @@ void Player::OnTouchEnd(const engine::Touch&) {
 
 void Player::Update() {
     CheckFall();
+    // Once the car moves, the gameplay screen swaps its home button for the pause button.
+    if (UIDirector* ui = StaticHelper::uiDirector; ui && currentCar && currentCar->started) {
+        ui->HideHomeButtonInGameplay();
+    }
     ReadTouches();
     ReadKeyboard();
 }
@@ -190,7 +197,12 @@ void Player::CheckFall() {
 }
 
 void Player::ReadTouches() {
+    const engine::EventSystem* ui = engine::EventSystem::Current();
     for (const engine::Touch& touch : engine::Input::touches()) {
+        // A finger that went down on the UI presses buttons, not the car.
+        if (ui && ui->IsPointerOverTarget(touch.fingerId)) {
+            continue;
+        }
         const bool lifted = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
         lifted ? OnTouchEnd(touch) : OnTouchHold(touch);
     }
@@ -288,9 +300,12 @@ void Player::HandleCarTrigger(engine::Collider& other) {
     engine::Log::Message("car entered trigger tagged " + other.gameObject().tag());
 }
 
-void Player::ReportLevelFailed() { ++levelFailedReports; }
+void Player::ReportLevelFailed() {
+    if (StaticHelper::levelController) {
+        StaticHelper::levelController->OnLevelFailed();
+    }
+}
 
 nlohmann::json Player::StateJson() const {
-    return {{"car", currentCar ? currentCar->StateJson() : nlohmann::json(nullptr)},
-            {"levelFailedReports", levelFailedReports}};
+    return {{"car", currentCar ? currentCar->StateJson() : nlohmann::json(nullptr)}};
 }

@@ -34,9 +34,6 @@ public:
     void HandleCarCollision(const engine::Collision& with);
     void HandleCarTrigger(engine::Collider& other);
 
-    // How often the level was reported failed (the level controller takes these reports).
-    int levelFailedReports = 0;
-
     nlohmann::json StateJson() const;
 
 protected:

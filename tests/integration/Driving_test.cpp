@@ -15,17 +15,25 @@ protected:
     }
     nlohmann::json Car() { return game.State()["car"]["car"]; }
     void Key(const char* key, const char* state) { game.Send({{"cmd", "key"}, {"key", key}, {"state", state}}); }
+    static int LevelFailures(const nlohmann::json& state) {
+        int count = 0;
+        for (const auto& event : state["analytics"]) {
+            count += event["kind"] == "level_failed" ? 1 : 0;
+        }
+        return count;
+    }
 
     ScratchFolder data;
     GameProcess game{data.Path()};
 };
 
 TEST_F(Driving, TheCarWaitsAtTheSpawnPointUntilTheFirstInput) {
+    const auto placed = Car()["position"];
     game.Send({{"cmd", "seconds"}, {"s", 3}});
     auto state = game.State();
     auto car = state["car"]["car"];
     EXPECT_FALSE(car["started"].get<bool>());
-    EXPECT_NEAR(car["position"][2].get<double>(), -16.5, 0.05);
+    EXPECT_NEAR(car["position"][2].get<double>(), placed[2].get<double>(), 0.05);
     EXPECT_EQ(state["snow"]["destroyed"], 0);
     EXPECT_GT(state["snow"]["total"].get<int>(), 1000);
     EXPECT_TRUE(state["camera"]["follow"].get<bool>());
@@ -64,12 +72,12 @@ TEST_F(Driving, DrivingOffTheEdgeFailsOnceBelowMinusFiveAndTheCameraStaysBehind)
     auto car = state["car"]["car"];
     ASSERT_TRUE(car["dead"].get<bool>()) << state.dump();
     EXPECT_LE(car["position"][1].get<double>(), -5.0);
-    EXPECT_EQ(state["car"]["levelFailedReports"], 1);
+    EXPECT_EQ(LevelFailures(state), 1);
     EXPECT_FALSE(state["camera"]["follow"].get<bool>());
     const double cameraZ = state["camera"]["position"][2].get<double>();
-    game.Send({{"cmd", "seconds"}, {"s", 1}});
+    game.Send({{"cmd", "seconds"}, {"s", 0.5}});  // the first level brings the car back after 0.95 s
     EXPECT_DOUBLE_EQ(game.State()["camera"]["position"][2].get<double>(), cameraZ);
-    EXPECT_EQ(game.State()["car"]["levelFailedReports"], 1);
+    EXPECT_EQ(LevelFailures(game.State()), 1);
 }
 
 }  // namespace

@@ -159,7 +159,9 @@ TEST_F(GrassClearing, LayingOutAgainRestoresTheFullField) {
     Volume(glm::vec3(0.0f), 0.3f);
     stage.Frame();
     ASSERT_GT(field.GetDestroyedObjects(), 0);
+    const std::uint64_t layout = field.LayoutNumber();
     field.SpawnGrassOnAreas();
+    EXPECT_NE(field.LayoutNumber(), layout) << "readers holding tuft indices must see the new layout";
     EXPECT_EQ(field.GetDestroyedObjects(), 0);
     EXPECT_EQ(field.GetRemainingObjects(), 25);
     EXPECT_EQ(TuftPositions(field), fresh);

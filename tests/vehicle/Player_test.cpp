@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/PrefabTypes.h"
+#include "core/StaticHelper.h"
+#include "levels/LevelController.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/TrailRenderer.h"
@@ -11,6 +15,7 @@
 #include "vehicle/CarVisuals.h"
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -25,6 +30,7 @@ protected:
         engine::Device::Reset();
         engine::Input::Reset();
         player = &scene().CreateObject("Player").AddComponent<Player>();
+        StaticHelper::levelController = &scene().CreateObject("LevelController").AddComponent<LevelController>();
         spawn = &scene().CreateObject("Spawn");
         spawn->transform().SetPosition({0, 0.5f, 0});
         player->SpawnAt(spawn->transform());
@@ -33,8 +39,14 @@ protected:
         obstacle->SetTag("Obstacle");
     }
     void TearDown() override {
+        StaticHelper::levelController = nullptr;
         engine::Input::Reset();
         CarRig::TearDown();
+    }
+    // How often the player reported the level failed to the level controller.
+    int LevelFailedReports() const {
+        const std::vector<std::string> messages = log.Texts(engine::LogKind::Message);
+        return static_cast<int>(std::count(messages.begin(), messages.end(), "LEVEL FAILED"));
     }
 
     engine::Collision Hit(engine::GameObject& with, float speed) const {
@@ -59,6 +71,7 @@ protected:
         return ClipsPlayed(player->currentCar->gameObject().GetComponent<CarAudio>()->crashSound->name);
     }
 
+    LogCapture log;
     Player* player = nullptr;
     engine::GameObject* spawn = nullptr;
     engine::GameObject* obstacle = nullptr;
@@ -90,7 +103,7 @@ TEST_F(PlayerTest, DrivingIntoAnObstacleAtSpeedDestroysTheCar) {
         Steps(1);
     }
     EXPECT_TRUE(player->currentCar->dead);
-    EXPECT_EQ(player->levelFailedReports, 1);
+    EXPECT_EQ(LevelFailedReports(), 1);
     EXPECT_FALSE(CrashClips().empty());
 }
 
@@ -112,7 +125,7 @@ TEST_F(PlayerTest, TheLandingSoundAndEffectComeOncePerCar) {
 TEST_F(PlayerTest, ASecondHardHitOnlyRepeatsTheHapticPulse) {
     player->HandleCarCollision(Hit(*obstacle, 6.0f));
     player->HandleCarCollision(Hit(*obstacle, 6.0f));
-    EXPECT_EQ(player->levelFailedReports, 1);
+    EXPECT_EQ(LevelFailedReports(), 1);
     EXPECT_EQ(engine::Device::PulseCount(), 2);
     EXPECT_EQ(Shown("carLandedOnGround"), 1);
     EXPECT_EQ(Shown("carCrashSmoke"), 1);
@@ -155,7 +168,7 @@ TEST_F(PlayerTest, FallingBelowTheArenaFailsTheLevelOnceTheCarHasStarted) {
     player->currentCar->transform().SetPosition({0, -6, 0});
     Steps(1);
     EXPECT_TRUE(player->currentCar->dead);
-    EXPECT_EQ(player->levelFailedReports, 1);
+    EXPECT_EQ(LevelFailedReports(), 1);
 }
 
 TEST_F(PlayerTest, TouchesSteerByScreenHalfWithTheMiddleSteeringLeft) {

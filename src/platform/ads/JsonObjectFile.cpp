@@ -21,7 +21,7 @@ RecordResult<nlohmann::json> JsonObjectFile::Read(const std::filesystem::path& p
     nlohmann::json value;
     try {
         value = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // out_of_range too, for numbers past the double range
         return Result::Failure(std::string("it is not valid JSON: ") + e.what());
     }
     if (!value.is_object()) {

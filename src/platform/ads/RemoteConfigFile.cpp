@@ -5,6 +5,7 @@
 
 #include "platform/ads/JsonObjectFile.h"
 #include "platform/log/Log.h"
+#include "platform/time/Clock.h"
 
 namespace engine {
 
@@ -30,16 +31,19 @@ std::optional<std::int64_t> RemoteConfigFile::TakeTimestamp(nlohmann::json& valu
     }
     const nlohmann::json stamp = *found;
     values.erase(found);
-    if (stamp.is_number_integer()) {
-        return stamp.get<std::int64_t>();
+    if (!stamp.is_number()) {
+        Log::Warning("remote configuration " + std::string(where) + ": \"timestamp\" is a " + stamp.type_name() +
+                     ", not a number of seconds; ignored");
+        return std::nullopt;
     }
-    // Fractions are dropped; values past the 64-bit range would not convert.
-    if (stamp.is_number_float() && std::fabs(stamp.get<double>()) < 9.0e18) {
-        return static_cast<std::int64_t>(stamp.get<double>());
+    // The server time is shifted and added to later; readings past the clocks' range would overflow.
+    if (std::fabs(stamp.get<double>()) > static_cast<double>(Clock::kMaxSeconds)) {
+        Log::Warning("remote configuration " + std::string(where) + ": \"timestamp\" " + stamp.dump() +
+                     " is past the clocks' range of " + std::to_string(Clock::kMaxSeconds) + " seconds; ignored");
+        return std::nullopt;
     }
-    Log::Warning("remote configuration " + std::string(where) + ": \"timestamp\" is a " + stamp.type_name() +
-                 ", not a number of seconds; ignored");
-    return std::nullopt;
+    // Fractions are dropped.
+    return stamp.is_number_integer() ? stamp.get<std::int64_t>() : static_cast<std::int64_t>(stamp.get<double>());
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ public:
     // values are then empty and the game's defaults apply.
     static Contents Read(const std::filesystem::path& path);
 
-    // Removes "timestamp" from `values` and returns it; a timestamp that is not a number is a warning
-    // naming `where` and is dropped.
+    // Removes "timestamp" from `values` and returns it; a timestamp that is not a number, or is past the
+    // clocks' range (Clock::kMaxSeconds), is a warning naming `where` and is dropped.
     static std::optional<std::int64_t> TakeTimestamp(nlohmann::json& values, std::string_view where);
 };
 

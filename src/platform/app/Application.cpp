@@ -22,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ Application::Application(Options options) : options_(std::move(options)) { curre
 Application::~Application() {
     Scenes().UnloadAll();
     AudioSystem::Shutdown();
+    UiSystem::Uninstall();
     Renderer::Uninstall();  // its GL objects go before the context does
     if (current_ == this) {
         current_ = nullptr;
@@ -76,6 +78,7 @@ bool Application::SetUp(std::string& error) {
         Device::SetScreenSize(options_.windowWidth, options_.windowHeight);
     }
     Renderer::Install(engine_, Renderer::CreateBackend(options_.headless));
+    UiSystem::Install(engine_, Renderer::Current());
     RegisterState();
     SetUpDriver();
     return true;
@@ -117,9 +120,13 @@ void Application::SetUpDriver() {
         std::fputs((line + "\n").c_str(), stdout);
         std::fflush(stdout);
     });
-    DriverCommands::Register(*driver_, *this);
+    RegisterDriverCommands(*driver_);
+}
+
+void Application::RegisterDriverCommands(AutomationDriver& driver) {
+    DriverCommands::Register(driver, *this);
     for (auto& setup : driverSetups_) {
-        setup(*driver_);
+        setup(driver);
     }
 }
 

@@ -24,6 +24,8 @@ public:
     void AddLoadHook(std::function<void()> hook) { loadHooks_.push_back(std::move(hook)); }
     // Game systems register driver commands through this before Run.
     void AddDriverSetup(std::function<void(AutomationDriver&)> setup) { driverSetups_.push_back(std::move(setup)); }
+    // Every command, the engine's and the game's, on `driver`; for drivers fed in-process (fuzzing).
+    void RegisterDriverCommands(AutomationDriver& driver);
 
     // Returns the process exit code.
     int Run();

@@ -5,6 +5,15 @@
 #include "platform/time/Time.h"
 
 namespace engine {
+namespace {
+
+// Answers quote what they were sent, and a line need not be UTF-8: such bytes are written as U+FFFD
+// rather than stopping the answer.
+std::string Dump(const AutomationDriver::Answer& answer) {
+    return answer.dump(-1, ' ', false, AutomationDriver::Answer::error_handler_t::replace);
+}
+
+}  // namespace
 
 AutomationDriver::AutomationDriver(std::unique_ptr<CommandSource> source, Writer writer)
     : source_(std::move(source)), writer_(std::move(writer)) {
@@ -38,7 +47,7 @@ std::optional<std::string> AutomationDriver::Execute(const std::string& line) {
     nlohmann::json command;
     try {
         command = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // out_of_range too, for numbers past the double range
         return Error(std::string("malformed command: ") + e.what());
     }
     if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string()) {
@@ -65,7 +74,7 @@ std::string AutomationDriver::Finish(const std::string& name, const std::functio
     try {
         Answer out = {{"ok", true}};
         out.update(produce());
-        return out.dump();
+        return Dump(out);
     } catch (const DriverError& e) {
         return Error("command \"" + name + "\": " + e.what());
     } catch (const std::exception& e) {
@@ -113,12 +122,12 @@ void AutomationDriver::AfterFrame() {
     if (framesDone || timeDone) {
         wait_.reset();
         Answer out = {{"ok", true}, {"frame", Time::frameCount()}, {"time", Time::unscaledTime()}};
-        writer_(out.dump());
+        writer_(Dump(out));
     }
 }
 
 std::string AutomationDriver::Error(const std::string& message) const {
-    return Answer{{"ok", false}, {"error", message}}.dump();
+    return Dump(Answer{{"ok", false}, {"error", message}});
 }
 
 }  // namespace engine

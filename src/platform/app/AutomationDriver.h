@@ -1,10 +1,14 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -42,20 +46,42 @@ public:
     // Runs one command line and returns its answer (or nothing when it waits for frames).
     std::optional<std::string> Execute(const std::string& line);
 
-    // Reads a field of a command, throwing DriverError naming it when absent or of the wrong type.
+    // Reads a field of a command, throwing DriverError naming it when absent or of the wrong type. A field
+    // of an integer type takes a JSON integer, and a number field only a value its type can hold.
     template <typename T>
     static T Field(const nlohmann::json& command, const char* name) {
         if (!command.contains(name)) {
             throw DriverError(std::string("missing field \"") + name + "\"");
         }
+        const nlohmann::json& value = command.at(name);
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            if (!value.is_number() || (std::is_integral_v<T> && !value.is_number_integer())) {
+                throw DriverError(std::string("field \"") + name + "\" has the wrong type");
+            }
+            if (!Fits<T>(value)) {
+                throw DriverError(std::string("field \"") + name + "\" is out of range");
+            }
+        }
         try {
-            return command.at(name).get<T>();
+            return value.get<T>();
         } catch (const nlohmann::json::exception&) {
             throw DriverError(std::string("field \"") + name + "\" has the wrong type");
         }
     }
 
 private:
+    // Converting a number that T cannot hold would be undefined.
+    template <typename T>
+    static bool Fits(const nlohmann::json& number) {
+        if constexpr (std::is_floating_point_v<T>) {
+            return std::fabs(number.get<double>()) <= static_cast<double>(std::numeric_limits<T>::max());
+        } else if (number.is_number_unsigned()) {
+            return std::in_range<T>(number.get<std::uint64_t>());
+        } else {
+            return std::in_range<T>(number.get<std::int64_t>());
+        }
+    }
+
     struct Wait {
         std::int64_t untilFrame = -1;
         double untilTime = -1;

@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,9 @@ Answer ShiftClocks(const json& command) {
     if (device < 0 || server < 0) {
         throw DriverError("clocks only move forward");
     }
+    if (device > Clock::kMaxSeconds - Clock::DeviceShift() || server > Clock::kMaxSeconds - Clock::ServerShift()) {
+        throw DriverError("a clock moves at most " + std::to_string(Clock::kMaxSeconds) + " seconds in all");
+    }
     Clock::ShiftDevice(device);
     Clock::ShiftServer(server);
     if (server > 0) {
@@ -112,6 +116,7 @@ void DriverCommands::Register(AutomationDriver& driver, Application& app) {
     driver.RegisterCommand("ads", AdsAnswer);
     driver.RegisterCommand("clock", ShiftClocks);
     driver.RegisterCommand("config", Config);
+    UiSystem::RegisterDriverCommands(driver);
     driver.RegisterCommand("screenshot", [&app, &driver](const json& c) { return Screenshot(c, app, driver); });
     driver.RegisterCommand("state", [](const json&) {
         Answer state = {

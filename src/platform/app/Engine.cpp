@@ -14,6 +14,9 @@ void Engine::Frame(float unscaledDeltaTime) {
     Scenes().Tick();
     Input::BeginFrame();
     Time::BeginFrame(unscaledDeltaTime);
+    for (auto& system : inputSystems_) {
+        system();
+    }
 
     RunFixedSteps();
 

@@ -11,6 +11,8 @@ class Engine {
 public:
     using System = std::function<void()>;
 
+    // Systems that turn this frame's input into events (the UI's pointer events), right after input is read.
+    void AddInputSystem(System system) { inputSystems_.push_back(std::move(system)); }
     // Physics and other systems that run once per fixed step, after every FixedUpdate.
     void AddFixedStepSystem(System system) { fixedStepSystems_.push_back(std::move(system)); }
     // Drawing, after everything else in the frame.
@@ -27,6 +29,7 @@ public:
 private:
     void RunFixedSteps();
 
+    std::vector<System> inputSystems_;
     std::vector<System> fixedStepSystems_;
     std::vector<System> renderSystems_;
     double fixedAccumulator_ = 0.0;

@@ -53,6 +53,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
     const std::map<std::string, bool Options::*> flags{
         {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen}, {"--drive", &Options::drive},
         {"--dev", &Options::dev},           {"--help", &Options::help},             {"-h", &Options::help},
+        {"--autoplay", &Options::autoplay},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -94,6 +95,7 @@ std::string Options::Usage() {
            "  --app-key KEY         the ad service's application key (or $SNOWSWEEP_APP_KEY)\n"
            "  --drive               read automation commands (JSON lines) from stdin\n"
            "  --script FILE         read automation commands from FILE\n"
+           "  --autoplay            let the bot play (the driver's autoplay command switches it)\n"
            "  --dev                 development keys and tools in the window build\n"
            "  --help                this text\n";
     return out.str();

@@ -22,6 +22,7 @@ struct Options {
     std::string logFile;
     std::string appKey;  // --app-key, else $SNOWSWEEP_APP_KEY
     bool drive = false;
+    bool autoplay = false;  // the bot plays from the start
     std::string script;
     bool dev = false;
     bool help = false;

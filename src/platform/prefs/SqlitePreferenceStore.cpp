@@ -183,9 +183,10 @@ bool SqlitePreferenceStore::OpenFile(OpenFailure& failure) {
     return true;
 }
 
-// Reads only, so that a file it rejects is moved aside unchanged.
+// Reads only, so that a file it rejects is moved aside unchanged. The full check, since the quick one
+// misses keys out of order, with which lookups miss rows and writes do not stick; a store is small.
 bool SqlitePreferenceStore::CheckFile(OpenFailure& failure) {
-    SqliteStatement check(db_, "PRAGMA quick_check");
+    SqliteStatement check(db_, "PRAGMA integrity_check");
     int code = check.Valid() ? check.Step() : check.PrepareCode();
     if (code != SQLITE_ROW) {
         failure = {std::string("integrity check: ") + sqlite3_errmsg(db_), MeansUnusableFile(code)};

@@ -34,11 +34,12 @@ std::string JsonRecord::FieldPath::ToString() const {
     return text.append(name);
 }
 
+// Numbers past the double range ("1e999") fail as out_of_range rather than parse_error: malformed all the same.
 bool JsonRecord::Parse(std::string_view text, nlohmann::json& value, std::string& error) {
     try {
         value = nlohmann::json::parse(text.begin(), text.end());
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         error = e.what();
         return false;
     }

@@ -30,7 +30,9 @@ std::string JsonFile::JoinProblems(const std::vector<std::string>& problems) {
 }
 
 bool JsonFile::CheckHeader(const nlohmann::json& document, const char* format, int version, std::string& error) {
-    if (!document.is_object() || document.value("format", "") != format) {
+    // Looked up rather than value(): a "format" that is not a text must be refused, not thrown over.
+    const auto named = document.find("format");
+    if (named == document.end() || !named->is_string() || named->get<std::string>() != format) {
         error = std::string("\"format\" must be \"") + format + "\"";
         return false;
     }

@@ -1,8 +1,6 @@
 #include "platform/resources/PrefabReader.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/resources/JsonFile.h"
 #include "platform/scene/Euler.h"
 #include "platform/scene/Layers.h"
 
@@ -18,29 +16,12 @@ void PrefabReader::RegisterComponent(const std::string& type, ComponentReader re
 }
 
 std::unique_ptr<GameObject> PrefabReader::ReadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open the file";
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
-    return Read(document, error);
+    nlohmann::json document;
+    return JsonFile::Read(file, document, error) ? Read(document, error) : nullptr;
 }
 
 std::unique_ptr<GameObject> PrefabReader::Read(const nlohmann::json& document, std::string& error) {
-    if (!document.is_object() || document.value("format", "") != kFormat) {
-        error = std::string("\"format\" must be \"") + kFormat + "\"";
-        return nullptr;
-    }
-    if (!document.contains("version") || !document["version"].is_number_integer() ||
-        document["version"].get<int>() != kVersion) {
-        error = "\"version\" must be " + std::to_string(kVersion);
+    if (!JsonFile::CheckHeader(document, kFormat, kVersion, error)) {
         return nullptr;
     }
     if (!document.contains("object") || !document["object"].is_object()) {
@@ -55,10 +36,7 @@ std::unique_ptr<GameObject> PrefabReader::Read(const nlohmann::json& document, s
         }
     }
     if (!build.errors.empty()) {
-        error.clear();
-        for (std::size_t i = 0; i < build.errors.size(); ++i) {
-            error += (i ? "; " : "") + build.errors[i];
-        }
+        error = JsonFile::JoinProblems(build.errors);
         return nullptr;
     }
     return root;

@@ -15,6 +15,10 @@ struct ClockState {
 // with simulated time: its start reading plus the engine's unscaled time.
 class Clock {
 public:
+    // Readings and moves past this many seconds (some 31,700 years) are refused where they come in
+    // (the remote configuration, the automation driver), so that sums of them cannot overflow.
+    static constexpr std::int64_t kMaxSeconds = 1'000'000'000'000;
+
     // Whole seconds since 1970-01-01 00:00 UTC on the device.
     static std::int64_t DeviceNow();
     // Whole seconds since 1970-01-01 00:00 UTC as the server would say.
@@ -22,6 +26,7 @@ public:
 
     static void ShiftDevice(std::int64_t seconds) { s.deviceShift += seconds; }
     static void ShiftServer(std::int64_t seconds) { s.serverShift += seconds; }
+    static std::int64_t DeviceShift() { return s.deviceShift; }
     static std::int64_t ServerShift() { return s.serverShift; }
 
     // Simulated: the clock follows engine time from a fixed start; else the system clock.

@@ -149,6 +149,9 @@ TEST_F(LocalAdServiceTest, RemoteConfigurationFileCases) {
         {"malformed", R"({"a": )", true, json::object(), kServerStart, "not valid JSON"},
         {"not an object", "[1, 2]", true, json::object(), kServerStart, "not an object"},
         {"timestamp not a number", R"({"a": 1, "timestamp": "soon"})", true, {{"a", 1}}, kServerStart, "timestamp"},
+        {"timestamp past the clocks", R"({"timestamp": 9223372036854775807})", true, json::object(), kServerStart,
+         "past the clocks' range"},
+        {"number past the double range", R"({"a": 1e999})", true, json::object(), kServerStart, "not valid JSON"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,17 +48,44 @@ TEST_F(AutomationDriverTest, FramesAndSecondsAnswerOnlyAfterTheGameRan) {
 }
 
 TEST_F(AutomationDriverTest, EveryBadLineGetsOneErrorAnswerAndTheNextLineStillRuns) {
+    // The last two bad lines once ended the game: a number past the double range, and bytes that are not
+    // UTF-8 quoted back in the error.
     auto driver = Make("garbage\n\n{\"cmd\":7}\n{\"cmd\":\"nope\"}\n{\"cmd\":\"frames\"}\n"
-                       "{\"cmd\":\"frames\",\"n\":-1}\n{\"cmd\":\"seconds\",\"s\":\"x\"}\n{\"cmd\":\"echo\"}\n");
+                       "{\"cmd\":\"frames\",\"n\":-1}\n{\"cmd\":\"seconds\",\"s\":\"x\"}\n"
+                       "{\"cmd\":\"seconds\",\"s\":1e999}\n\xff\xfe{\n{\"cmd\":\"echo\"}\n");
     driver.RegisterCommand("echo", [](const nlohmann::json&) { return AutomationDriver::Answer{{"echo", 1}}; });
     RunFrames(driver, 10);
-    ASSERT_EQ(answers.size(), 7u) << "a blank line is no command";
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(answers.size(), 9u) << "a blank line is no command";
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(answers[i]["ok"], false) << i;
         EXPECT_TRUE(answers[i]["error"].is_string()) << i;
     }
     EXPECT_NE(answers[3]["error"].get<std::string>().find("missing field \"n\""), std::string::npos);
-    EXPECT_EQ(answers[6], (nlohmann::json{{"ok", true}, {"echo", 1}}));
+    EXPECT_EQ(answers[8], (nlohmann::json{{"ok", true}, {"echo", 1}}));
+}
+
+// Casting a number the field's type cannot hold was undefined (a clock shift of 1e28 seconds).
+TEST_F(AutomationDriverTest, FieldsTakeOnlyNumbersTheirTypeCanHold) {
+    using nlohmann::json;
+    const auto error = [](auto read) -> std::string {
+        try {
+            read();
+        } catch (const engine::DriverError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(AutomationDriver::Field<std::int64_t>(json{{"v", -5}}, "v"), -5);
+    EXPECT_EQ(AutomationDriver::Field<int>(json{{"v", 7u}}, "v"), 7);
+    EXPECT_EQ(AutomationDriver::Field<float>(json{{"v", 3}}, "v"), 3.0f);
+    EXPECT_EQ(error([] { AutomationDriver::Field<std::int64_t>(json{{"v", 9.2e28}}, "v"); }),
+              "field \"v\" has the wrong type");
+    EXPECT_EQ(error([] { AutomationDriver::Field<int>(json{{"v", 2.5}}, "v"); }), "field \"v\" has the wrong type");
+    EXPECT_EQ(error([] { AutomationDriver::Field<int>(json{{"v", 4294967296}}, "v"); }), "field \"v\" is out of range");
+    EXPECT_EQ(error([] { AutomationDriver::Field<std::int64_t>(json{{"v", 18446744073709551615u}}, "v"); }),
+              "field \"v\" is out of range");
+    EXPECT_EQ(error([] { AutomationDriver::Field<float>(json{{"v", 1e300}}, "v"); }), "field \"v\" is out of range");
+    EXPECT_EQ(error([] { AutomationDriver::Field<double>(json{{"v", "1"}}, "v"); }), "field \"v\" has the wrong type");
 }
 
 TEST_F(AutomationDriverTest, HandlerErrorsBecomeErrorAnswersAndQuitStopsReading) {

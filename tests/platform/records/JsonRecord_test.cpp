@@ -84,7 +84,9 @@ TEST(JsonRecordTest, EveryFieldTypeSurvivesAWriteAndRead) {
 }
 
 TEST(JsonRecordTest, MalformedTextOrANonObjectIsAnErrorWithEmptyValues) {
-    for (const char* text : {"", "{", "not json", R"({"count":1,})", "[1,2]", "5", "null", R"("text")"}) {
+    // A number past the double range is a different exception of the parser; it once escaped the reader.
+    for (const char* text : {"", "{", "not json", R"({"count":1,})", "[1,2]", "5", "null", R"("text")",
+                             R"({"count":1e999})"}) {
         SCOPED_TRACE(text);
         auto read = JsonRecord::Read<Everything>(text);
 

@@ -89,6 +89,7 @@ TEST_F(PrefabReaderTest, EveryProblemIsNamedWithItsPlace) {
     };
     const std::vector<Case> cases{
         {{{"format", "other"}}, "\"format\" must be \"snowsweep.prefab\""},
+        {{{"format", 1}, {"version", 1}}, "\"format\" must be \"snowsweep.prefab\""},  // once thrown, not reported
         {{{"format", "snowsweep.prefab"}, {"version", 2}, {"object", nlohmann::json::object()}}, "\"version\" must be 1"},
         {Doc({{"tag", "x"}}), "object: an object needs a \"name\" text"},
         {Doc({{"name", "a"}, {"components", {{{"type", "Jetpack"}}}}}), "object.components[0]: unknown component type \"Jetpack\""},

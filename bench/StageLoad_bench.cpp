@@ -1,0 +1,170 @@
+// Moving to the next stage in the running game, headless: the old stage unloaded, the largest stage of the
+// content built, scaled and synced into the physics world, the car placed, its snow laid out and the stage
+// set up, down to the removal of the old stage at the end of the frame. The plain load lays the snow out
+// with one physics query per grid point; the label gives the ratio.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "core/GameScenes.h"
+#include "core/StaticHelper.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+#include "levels/LevelLoaderData.h"
+#include "levels/Stage.h"
+#include "levels/StageTests.h"
+#include "platform/app/Application.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "snow/GrassController.h"
+#include "snow/SnowAreaSampler.h"
+#include "snow/SnowGridWalk.h"
+#include "vehicle/Player.h"
+
+namespace {
+
+struct ScratchData {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("snowsweep-bench-stageload-" + std::to_string(getpid()));
+    ~ScratchData() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+ScratchData scratch;
+
+double plainSeconds = 0.0;
+
+std::string Format(double value) {
+    std::ostringstream text;
+    text.precision(3);
+    text << value;
+    return text.str();
+}
+
+// The game scene with its first level up; null when the game did not start.
+std::unique_ptr<engine::Application> StartGame() {
+    engine::Log::SetStderrEnabled(false);
+    engine::Options options;
+    options.headless = true;
+    options.dataDir = scratch.path.string();
+    auto app = std::make_unique<engine::Application>(options);
+    GameScenes::Register(*app);
+    std::string error;
+    if (!app->Start(error)) {
+        return nullptr;
+    }
+    for (int frame = 0; frame < 600 && !(StaticHelper::levelController && StaticHelper::levelController->currentLevel);
+         ++frame) {
+        app->Step();
+    }
+    return StaticHelper::levelController && StaticHelper::levelController->currentLevel ? std::move(app) : nullptr;
+}
+
+// The stage of the catalogue with the most snow, found by laying each one out.
+engine::GameObject* LargestStage(Level& level, engine::Scene& scene) {
+    const LevelLoaderData& data = *StaticHelper::levelController->data;
+    engine::GameObject* largest = nullptr;
+    int most = -1;
+    for (int d = 0; d < LevelLoaderData::DIFFICULTY_COUNT; ++d) {
+        for (engine::GameObject* stage : data.List(static_cast<LevelLoaderData::Difficulty>(d))) {
+            level.stages = {stage};
+            level.stageNumber = 0;
+            level.LoadNextStage();
+            scene.RemoveDestroyed();
+            if (StaticHelper::grassController->GetTotalObjects() > most) {
+                most = StaticHelper::grassController->GetTotalObjects();
+                largest = stage;
+            }
+        }
+    }
+    return largest;
+}
+
+struct Setup {
+    std::unique_ptr<engine::Application> app;
+    Level* level = nullptr;
+    engine::Scene* scene = nullptr;
+
+    explicit Setup(benchmark::State& state) : app(StartGame()) {
+        if (!app) {
+            state.SkipWithError("the game did not start a level");
+            return;
+        }
+        level = StaticHelper::levelController->currentLevel;
+        scene = engine::Scenes().ActiveScene();
+        engine::GameObject* largest = LargestStage(*level, *scene);
+        if (!largest) {
+            state.SkipWithError("no stage in the content");
+            return;
+        }
+        level->stages = {largest};
+        state.SetLabel(largest->name());
+    }
+    bool ok() const { return level != nullptr && !level->stages.empty(); }
+};
+
+template <typename Body>
+double TimedLoop(benchmark::State& state, Body&& body) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        body();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+// The same steps as the level's stage load, with the snow laid out by one query per grid point.
+void PlainLoad(Level& level, engine::Scene& scene) {
+    level.UnloadAllStages();
+    engine::GameObject& object = scene.Instantiate(*level.stages.front(), &level.gameObject());
+    Stage& stage = *object.GetComponent<Stage>();
+    stage.owner = &level;
+    if (auto* tests = level.gameObject().GetComponentInParent<StageTests>()) {
+        tests->ScaleStage(stage);
+    }
+    if (engine::Transform* spawn = stage.GetPlayerSpawnPoint()) {
+        StaticHelper::player->SpawnAt(*spawn);
+    }
+    const GrassController& grass = *StaticHelper::grassController;
+    long long tufts = 0;
+    SnowGridWalk::ForEach(grass.worldLimits, grass.distance,
+                          [&](float x, float z) { tufts += SnowAreaSampler::IsSnowByQuery({x, 0.0f, z}) ? 1 : 0; });
+    benchmark::DoNotOptimize(tufts);
+    stage.SetupInitialData(true);
+    level.currentStage = &stage;
+    scene.RemoveDestroyed();
+}
+
+void BM_StageLoad_Plain(benchmark::State& state) {
+    Setup setup(state);
+    if (!setup.ok()) {
+        return;
+    }
+    plainSeconds = TimedLoop(state, [&] { PlainLoad(*setup.level, *setup.scene); });
+}
+BENCHMARK(BM_StageLoad_Plain)->Unit(benchmark::kMillisecond);
+
+void BM_StageLoad(benchmark::State& state) {
+    Setup setup(state);
+    if (!setup.ok()) {
+        return;
+    }
+    const double each = TimedLoop(state, [&] {
+        setup.level->LoadNextStage();
+        setup.scene->RemoveDestroyed();
+    });
+    state.counters["tufts"] = StaticHelper::grassController->GetTotalObjects();
+    state.SetLabel(setup.level->stages.front()->name() + ", vs plain load: " + Format(plainSeconds / each) +
+                   "x (target: median <= 30 ms)");
+}
+BENCHMARK(BM_StageLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include "core/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "core/AutoplayScreens.h"
+#include "core/StaticHelper.h"
+#include "platform/app/AutomationDriver.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
+#include "snow/GrassController.h"
+#include "snow/GrassDestroyer.h"
+#include "vehicle/Car.h"
+#include "vehicle/Player.h"
+
+namespace {
+
+bool on = false;
+
+// The car clears snow around itself only, so removals are recounted this far around it.
+constexpr float SYNC_RADIUS = 3.0f;
+
+glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+
+// The car's foremost clearing volume: how far ahead of the car it sits and how far it reaches over the
+// tufts, which stand at height zero.
+SteeringPlanner::Plough PloughOf(const Car& car, const GrassController& field) {
+    SteeringPlanner::Plough plough;
+    float foremost = -std::numeric_limits<float>::infinity();
+    const glm::vec3 origin = car.transform().position();
+    const glm::vec3 forward = car.transform().forward();
+    for (const GrassDestroyerRef& ref : field.destroyers) {
+        const GrassDestroyer* destroyer = ref.Active();
+        if (!destroyer) {
+            continue;
+        }
+        const glm::vec3 at = destroyer->transform().position();
+        const float ahead = glm::dot(at - origin, forward);
+        if (ahead > foremost) {
+            foremost = ahead;
+            plough.forward = ahead;
+            plough.reach = std::sqrt(std::max(0.0f, destroyer->sqrRadius - at.y * at.y));
+        }
+    }
+    return plough;
+}
+
+}  // namespace
+
+void AutoplayBot::SetOn(bool value) { on = value; }
+
+bool AutoplayBot::On() { return on; }
+
+nlohmann::ordered_json AutoplayBot::Command(const nlohmann::json& command) {
+    SetOn(engine::AutomationDriver::Field<bool>(command, "on"));
+    return {{"on", On()}};
+}
+
+nlohmann::json AutoplayBot::State() {
+    if (const auto* bot = engine::Scenes().FindFirstObjectOfType<AutoplayBot>()) {
+        return bot->StateJson();
+    }
+    return AutoplayBot().StateJson();
+}
+
+nlohmann::json AutoplayBot::StateJson() const {
+    return {{"on", On()},
+            {"target", target ? nlohmann::json{target->x, target->y} : nlohmann::json(nullptr)},
+            {"steering", steering},
+            {"stagesCleared", stagesCleared},
+            {"screen", screen.empty() ? nlohmann::json(nullptr) : nlohmann::json(screen)}};
+}
+
+void AutoplayBot::OnDestroy() { finger_.Lift(); }
+
+void AutoplayBot::Update() {
+    finger_.Update();
+    if (!On()) {
+        Steer(0);
+        return;
+    }
+    screen = AutoplayScreens::Handle(finger_);
+    if (!screen.empty()) {
+        steering = 0;  // the screen's handler has the finger
+        return;
+    }
+    const GrassController* field = StaticHelper::grassController;
+    Car* car = DrivableCar();
+    if (field) {
+        Follow(*field, car);
+    }
+    if (!field || !car) {
+        Steer(0);
+        return;
+    }
+    Drive(*car, *field);
+}
+
+Car* AutoplayBot::DrivableCar() {
+    Car* car = StaticHelper::player ? StaticHelper::player->currentCar : nullptr;
+    if (!car || car->dead || car->finished || !car->_body || car->_body->isKinematic()) {
+        return nullptr;  // none yet, gone, done, or hanging on the magnet
+    }
+    return car;
+}
+
+void AutoplayBot::Follow(const GrassController& field, const Car* car) {
+    const glm::vec2 around = car ? Flat(car->transform().position()) : glm::vec2(0.0f);
+    const bool fresh = field.LayoutNumber() != layout_;
+    snow_.Sync(field, around, SYNC_RADIUS);
+    if (fresh) {
+        layout_ = field.LayoutNumber();
+        counted_ = false;
+        picker_.Reset();
+        planner_.Reset();
+        target.reset();
+        framesToDecide_ = 0;
+        ground_.Forget();
+    }
+    if (!ground_.Surveyed() && car) {
+        SurveyAround(car);
+    }
+    const bool carLost = StaticHelper::player && StaticHelper::player->currentCar &&
+                         StaticHelper::player->currentCar->dead;
+    if (!counted_ && field.GetTotalObjects() > 0 && field.GetRemainingObjects() <= 0 && !carLost) {
+        counted_ = true;
+        ++stagesCleared;
+    }
+}
+
+// The arena is surveyed over the snow and where the car stands, with room around for its turns.
+void AutoplayBot::SurveyAround(const Car* car) {
+    const glm::vec2 at = Flat(car->transform().position());
+    glm::vec2 lo = at, hi = at;
+    if (!snow_.Empty()) {
+        lo = glm::min(lo, snow_.lo());
+        hi = glm::max(hi, snow_.hi());
+    }
+    ground_.Survey(lo - SURVEY_MARGIN, hi + SURVEY_MARGIN);
+    if (std::getenv("BOT_TRACE")) {
+        std::fprintf(stderr, "survey (%.1f,%.1f)-(%.1f,%.1f) car (%.1f,%.1f)\n", lo.x, lo.y, hi.x, hi.y, at.x, at.y);
+        for (float z = 18; z >= -20; z -= 1.0f) {
+            for (float x = -16; x <= 16; x += 0.5f) {
+                const auto k = ground_.At({x, z});
+                std::fputc(k == GroundMap::Kind::Ground ? '.' : (k == GroundMap::Kind::Hole ? ' ' : '#'), stderr);
+            }
+            std::fprintf(stderr, " %4.0f hd=%.1f\n", z, ground_.HoleDistance({0, z}));
+        }
+    }
+}
+
+void AutoplayBot::Drive(Car& car, const GrassController& field) {
+    if (&car != lastCar_) {
+        lastCar_ = &car;  // a new car (a spawn): look at once
+        framesToDecide_ = 0;
+        planner_.Reset();
+    }
+    if (!car.started && !car.WasGrounded) {
+        Steer(0);  // still falling onto the arena: input now would not start the engine
+        return;
+    }
+    if (framesToDecide_-- > 0 && car.started) {
+        Steer(plan_.InputAt(engine::Time::time() - planStart_));  // the plan chosen last goes on
+        return;
+    }
+    framesToDecide_ = DECIDE_EVERY - 1;
+    const SteeringPlanner::Situation situation = Look(car, field);
+    const SteeringPlanner::Decision decision = planner_.Choose(situation, snow_, ground_);
+    plan_ = decision.plan;
+    planStart_ = situation.now;
+    if (!car.started && plan_.FirstInput() == 0) {
+        finger_.Tap(AutoplayFinger::SteeringPoint(-1));  // any touch starts the engine; a tap keeps it straight
+        steering = 0;
+        return;
+    }
+    Steer(plan_.FirstInput());
+    if (std::getenv("BOT_TRACE")) {
+        const auto& n = situation.model.Now();
+        std::fprintf(stderr, "rem=%d t=%.2f pos=(%.1f,%.1f) v=(%.1f,%.1f) yaw=%.0f ts=%.0f in=%d -> %d safe=%d st=%.2f snow=%.0f tgt=%s\n",
+                     field.GetRemainingObjects(), engine::Time::time(), n.position.x, n.position.y, n.velocity.x, n.velocity.y, n.Yaw(), n.turnSpeed,
+                     n.input, plan_.FirstInput(), decision.safe, decision.safeTime, decision.snow,
+                     target ? (std::to_string(target->x) + "," + std::to_string(target->y)).c_str() : "-");
+    }
+}
+
+SteeringPlanner::Situation AutoplayBot::Look(const Car& car, const GrassController& field) {
+    SteeringPlanner::Situation s;
+    s.model = CarMotionModel(car);
+    s.plough = PloughOf(car, field);
+    const CarMotionModel::State& now = s.model.Now();
+    const glm::vec2 travel = glm::dot(now.velocity, now.velocity) > 0.01f ? now.velocity : now.Forward();
+    const float time = engine::Time::time();
+    const int targetCell = target ? snow_.CellAt(*target) : -1;
+    if (time >= retargetAt_ || time < retargetAt_ - RETARGET_EVERY || targetCell < 0 || snow_.Count(targetCell) <= 0) {
+        target = picker_.Pick(snow_, ground_, now.position + now.Forward() * s.plough.forward, travel, time);
+        retargetAt_ = time + RETARGET_EVERY;
+    }
+    s.target = target;
+    s.holding = steering;
+    // The touch is read at the next frame and acted on from the physics steps after it.
+    s.latency = engine::Time::deltaTime();
+    s.now = time;
+    return s;
+}
+
+void AutoplayBot::Steer(int side) {
+    steering = side;
+    side == 0 ? finger_.Lift() : finger_.Hold(AutoplayFinger::SteeringPoint(side));
+}

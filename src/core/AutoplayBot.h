@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "core/AutoplayFinger.h"
+#include "core/GroundMap.h"
+#include "core/SnowMap.h"
+#include "core/SnowTarget.h"
+#include "core/SteeringPlanner.h"
+#include "platform/scene/Component.h"
+
+class Car;
+class GrassController;
+
+// Plays the game like a good player, for tests, soak runs and the stage validator: it clears the snow by
+// steering with the screen halves, nothing else. It starts a car that waits at its spawn point, heads for
+// the snow worth the least way, keeps clear of the arena's edges, its holes and its obstacles, and lets
+// the screens that are not the drive have their registered handlers (AutoplayScreens). While no car can
+// be driven it keeps its finger off the screen.
+class AutoplayBot : public engine::Behaviour<AutoplayBot> {
+public:
+    // The switch outlives scenes: the command line or the driver sets it before the game scene exists.
+    static void SetOn(bool on);
+    static bool On();
+
+    // The driver's {"cmd":"autoplay","on":true|false}; answers {"on": ...}.
+    static nlohmann::ordered_json Command(const nlohmann::json& command);
+    // state.autoplay: the switch, and what the scene's bot is doing when there is one.
+    static nlohmann::json State();
+
+    // The target snow (world x, z), if any.
+    std::optional<glm::vec2> target;
+    int steering = 0;  // the side held: -1 left, 0 none, +1 right
+    int stagesCleared = 0;
+    // The screen handler that had the last frame, empty while driving.
+    std::string screen;
+
+    nlohmann::json StateJson() const;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static Car* DrivableCar();
+    // Keeps the snow and ground maps on the current layout and counts a cleared field.
+    void Follow(const GrassController& field, const Car* car);
+    void Drive(Car& car, const GrassController& field);
+    SteeringPlanner::Situation Look(const Car& car, const GrassController& field);
+    // Frames between two looks ahead; the side chosen is held in between.
+    static constexpr int DECIDE_EVERY = 2;
+    // Seconds between two choices of the target snow (sooner when the target is cleared).
+    static constexpr float RETARGET_EVERY = 0.25f;
+    // Metres of the arena around the snow and the car that the ground survey covers.
+    static constexpr float SURVEY_MARGIN = 8.0f;
+    void Steer(int side);
+
+    void SurveyAround(const Car* car);
+
+    AutoplayFinger finger_;
+    SnowMap snow_;
+    GroundMap ground_;
+    SnowTarget picker_;
+    SteeringPlanner planner_;
+    std::uint64_t layout_ = 0;
+    bool counted_ = false;  // this layout's clear was counted
+    const Car* lastCar_ = nullptr;
+    int framesToDecide_ = 0;
+    float retargetAt_ = 0.0f;
+    SteeringPlanner::Plan plan_;  // followed between two looks
+    float planStart_ = 0.0f;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class AutoplayFinger;
+
+// How the bot gets past the screens that are not the drive itself (menus, popups, the win and
+// continue screens). Each screen registers one handler; every frame the bot asks them in
+// registration order, and the first that answers true has the frame: the bot does not steer then.
+//
+// A handler answers true while its screen is showing (and then presses what a good player would,
+// with the finger, e.g. finger.Tap(button centre) unless finger.tapping()), false otherwise. Handlers
+// live longer than a scene: they find their screen anew on every call (through StaticHelper), and
+// keep no pointers into the scene.
+class AutoplayScreens {
+public:
+    using Handler = std::function<bool(AutoplayFinger& finger)>;
+
+    // A second handler under the same name replaces the first.
+    static void Register(const std::string& name, Handler handler);
+    static void Unregister(const std::string& name);
+    static void Clear();
+
+    // Asks the handlers in order; the name of the one that took the frame, or empty.
+    static std::string Handle(AutoplayFinger& finger);
+
+private:
+    static std::vector<std::pair<std::string, Handler>>& Handlers();
+};

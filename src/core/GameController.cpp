@@ -1,0 +1,261 @@
+#include "core/GameController.h"
+
+#include <string>
+
+#include "core/StaticHelper.h"
+#include "core/VessaApp.h"
+#include "core/VessaTracker.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+#include "levels/Stage.h"
+#include "levels/StageAnimator.h"
+#include "levels/TutorialController.h"
+#include "persistence/PersistentData.h"
+#include "persistence/VessaConfigAccess.h"
+#include "pickups/CoinSpawner.h"
+#include "pickups/SnowmanSpawner.h"
+#include "platform/ads/AdService.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Euler.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/DelayedCalls.h"
+#include "snow/GrassController.h"
+#include "snow/VisualsController.h"
+#include "ui/UIDirector.h"
+#include "vehicle/Car.h"
+#include "vehicle/Effects.h"
+#include "vehicle/Player.h"
+
+namespace {
+
+Car* CurrentCar() { return StaticHelper::player ? StaticHelper::player->currentCar : nullptr; }
+
+}  // namespace
+
+void GameController::Awake() {
+    maxContinuesAvailable = VessaConfigAccess::GetMaxContinueCount();
+    continuesAvailable = maxContinuesAvailable;
+    coins = PersistentData::LoadCurrency();
+    if (!levelController) {
+        levelController = engine::Scenes().FindFirstObjectOfType<LevelController>();
+    }
+}
+
+void GameController::AddCoins(std::int32_t amount) {
+    coins += amount * PersistentData::LoadCoinMultiplier();
+    StoreCoins(amount);
+}
+
+bool GameController::HaveEnoughCoins(std::int32_t amount) const { return coins >= amount; }
+
+void GameController::RemoveCoins(std::int32_t amount) {
+    if (coins < amount) {
+        return;
+    }
+    coins -= amount;
+    StoreCoins(-amount);
+}
+
+void GameController::StoreCoins(std::int32_t amountChanged) {
+    PersistentData::SaveCurrency(coins);
+    OnCoinsChanged.Invoke(amountChanged);
+}
+
+void GameController::ResetStageProgress() {
+    if (UIDirector* ui = StaticHelper::uiDirector) {
+        ui->SetStageProgress(0.0f);
+    }
+}
+
+bool GameController::InSpecialLevel() const {
+    return levelController && levelController->currentLevel && levelController->currentLevel->IsSpecial();
+}
+
+void GameController::Respawn() {
+    if (!InSpecialLevel()) {
+        --continuesAvailable;
+    }
+    if (levelController) {
+        levelController->ContinueLevel();
+    }
+}
+
+void GameController::RestartLevel() {
+    RestoreContinues();
+    if (levelController) {
+        levelController->RestartLevel();
+    }
+    ResetStageProgress();
+}
+
+void GameController::NextLevel() {
+    PersistentData::MoveThisStageLosses();
+    RestoreContinues();
+    if (levelController) {
+        levelController->LoadNextLevel();
+    }
+    ResetStageProgress();
+}
+
+void GameController::SpecialLevel() {
+    RestoreContinues();
+    if (levelController) {
+        levelController->LoadSpecialLevel();
+    }
+    ResetStageProgress();
+}
+
+void GameController::BasicLevel() {
+    RestoreContinues();
+    if (VisualsController* visuals = StaticHelper::visualsController) {
+        visuals->LoadDefaultGrass();
+    }
+    if (levelController) {
+        levelController->LoadBasicLevel();
+    }
+    ResetStageProgress();
+}
+
+void GameController::Restart() { engine::Scenes().ReloadActiveScene(); }
+
+void GameController::PlayUpgradeAnimation() {
+    Effects* effects = Effects::Instance();
+    Car* car = CurrentCar();
+    if (effects && car) {
+        effects->Spawn(effects->UpgradeCarEffect, car->transform().position(),
+                       engine::Euler::ToQuat({270.0f, 0.0f, 0.0f}));
+    }
+}
+
+void GameController::OnCoinMultiplierIncrease() {
+    const std::int32_t before = PersistentData::LoadCoinsMultiplierTimeLeft();
+    PersistentData::SaveCoinIncreaseMultiplier();
+    engine::Log::Message("[TimeBefore: " + std::to_string(before) +
+                         ", Multiplier: " + std::to_string(PersistentData::LoadCoinMultiplier()) +
+                         ", TimeLeft: " + std::to_string(PersistentData::LoadCoinsMultiplierTimeLeft()) + "]");
+}
+
+bool GameController::InTutorialTier1() const {
+    const TutorialController* tutorial = StaticHelper::tutorialController;
+    return levelController && levelController->level == 0 && tutorial && tutorial->tutorialTier1;
+}
+
+bool GameController::ContinueAllowed() const {
+    if (continuesAvailable <= 0) {
+        return false;
+    }
+    if (InSpecialLevel()) {
+        return VessaConfigAccess::GetSpecialLevelContinueEnabled();
+    }
+    const Level* level = levelController ? levelController->currentLevel : nullptr;
+    const int levelNumber = levelController ? levelController->level + 1 : 1;
+    const int stageNumber = level ? level->stageNumber + 1 : 1;
+    return levelNumber >= VessaConfigAccess::GetMinLevelForContinue() &&
+           stageNumber >= VessaConfigAccess::GetMinStageForContinue();
+}
+
+const char* GameController::ContinuePlacement() const {
+    return continuesAvailable == maxContinuesAvailable ? VessaApp::AD_VIDEO_CONTINUE_GAME
+                                                       : VessaApp::AD_VIDEO_CONTINUE_GAME_TWO;
+}
+
+void GameController::OnPlayerDie() {
+    if (InTutorialTier1()) {
+        engine::Delayed().Schedule(TUTORIAL_RESPAWN_DELAY, [this] {
+            if (levelController) {
+                levelController->ContinueLevel();
+            }
+        }, true, this);
+        return;
+    }
+    const bool special = InSpecialLevel();
+    const bool allowed = ContinueAllowed();
+    const bool videoAvailable = engine::Ads().IsRewardedVideoAvailable(ContinuePlacement());
+    const Level* level = levelController ? levelController->currentLevel : nullptr;
+    if (level && level->currentStage) {
+        VessaTracker::StageFailed(level->currentStage->ID, levelController->level + 1);
+    }
+    if (allowed && videoAvailable) {
+        engine::Delayed().Schedule(CONTINUE_SCREEN_DELAY, [] {
+            if (UIDirector* ui = StaticHelper::uiDirector) {
+                ui->EnterContinue(true);
+            }
+        }, true, this);
+    } else {
+        EndAttempt(special);
+    }
+    PersistentData::IncrementThisStageLosses();
+}
+
+// No continue: a challenge loses a life, and the game-over screen comes.
+void GameController::EndAttempt(bool special) {
+    if (special) {
+        PersistentData::DecrementSpecialLevelLives();
+        if (PersistentData::LoadSpecialLevelLives() <= 0) {
+            PersistentData::SaveSpecialLevelDiestamp();
+        }
+    }
+    if (UIDirector* ui = StaticHelper::uiDirector) {
+        ui->EnterGameOver(true, true);
+    }
+}
+
+// No snowman grows out of the snow cleared this way.
+void GameController::ClearAllSnow() {
+    SnowmanSpawner* snowmen = StaticHelper::snowmanSpawner;
+    if (snowmen) {
+        snowmen->disabledThroughDebug = true;
+    }
+    if (StaticHelper::grassController) {
+        StaticHelper::grassController->DestroyAllGrass();
+    }
+    if (snowmen) {
+        snowmen->disabledThroughDebug = false;
+    }
+}
+
+void GameController::Update() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetKeyDown(KeyCode::D)) {
+        if (auto* animator = engine::Scenes().FindFirstObjectOfType<StageAnimator>()) {
+            animator->skipAnimations = true;
+        }
+        ClearAllSnow();
+    } else if (Input::GetKeyDown(KeyCode::E)) {
+        ClearAllSnow();
+    }
+    if (Input::GetKeyDown(KeyCode::W)) {
+        Car* car = CurrentCar();
+        if (car && !car->dead && levelController) {
+            levelController->OnLevelFailed();
+        }
+        if (car) {
+            car->dead = true;
+        }
+    }
+    ReadPickupKeys();
+}
+
+void GameController::ReadPickupKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    constexpr std::int32_t BIG_BURST = 250;
+    constexpr std::int32_t SMALL_BURST = 25;
+    constexpr std::int32_t BURST_VISUAL_COINS = 100;
+    if (CoinSpawner* coins = StaticHelper::coinSpawner) {
+        if (Input::GetKeyDown(KeyCode::N)) {
+            coins->SpawnCoinNearCar();
+        }
+        if (Input::GetKeyDown(KeyCode::B)) {
+            coins->SpawnUICoins(BIG_BURST, BURST_VISUAL_COINS);
+        }
+        if (Input::GetKeyDown(KeyCode::V)) {
+            coins->SpawnUICoins(SMALL_BURST, BURST_VISUAL_COINS);
+        }
+    }
+    if (SnowmanSpawner* snowmen = StaticHelper::snowmanSpawner; snowmen && Input::GetKeyDown(KeyCode::M)) {
+        snowmen->SpawnNearCar();
+    }
+}

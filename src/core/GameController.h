@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/events/Event.h"
+#include "platform/scene/Component.h"
+
+class LevelController;
+
+// Owns the coin balance and the continues of the level in play, decides what a destroyed car
+// leads to, and moves the game between levels for the screens.
+class GameController : public engine::Behaviour<GameController> {
+public:
+    static constexpr std::int32_t DEFAULT_CONTINUES = 2;
+    static constexpr float TUTORIAL_RESPAWN_DELAY = 0.95f;
+    static constexpr float CONTINUE_SCREEN_DELAY = 1.5f;
+
+    LevelController* levelController = nullptr;
+    std::int32_t maxContinuesAvailable = DEFAULT_CONTINUES;
+    std::int32_t continuesAvailable = DEFAULT_CONTINUES;
+    std::int32_t coins = 0;
+    // Raised after every change of `coins` with the signed, unmultiplied amount.
+    engine::Event<int> OnCoinsChanged;
+
+    // The coin multiplier applies to `amount`; the event carries `amount` itself.
+    void AddCoins(std::int32_t amount);
+    bool HaveEnoughCoins(std::int32_t amount) const;
+    // Does nothing when the balance is short.
+    void RemoveCoins(std::int32_t amount);
+
+    void Respawn();
+    void RestartLevel();
+    void NextLevel();
+    void SpecialLevel();
+    void BasicLevel();
+    // Reloads the game scene from scratch.
+    void Restart();
+    void PlayUpgradeAnimation();
+    void OnPlayerDie();
+    void OnCoinMultiplierIncrease();
+
+    // Whether a continue may be offered after a death now (before asking for a video).
+    bool ContinueAllowed() const;
+    // The rewarded video that pays for the next continue: the first of the level has its own.
+    const char* ContinuePlacement() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void StoreCoins(std::int32_t amountChanged);
+    void RestoreContinues() { continuesAvailable = maxContinuesAvailable; }
+    bool InSpecialLevel() const;
+    bool InTutorialTier1() const;
+    void EndAttempt(bool special);
+    void ClearAllSnow();
+    // N, M, B and V: a coin or a snowman near the car, and the two reward bursts.
+    void ReadPickupKeys();
+    static void ResetStageProgress();
+};

@@ -1,0 +1,84 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+class GrassController;
+
+// The remaining snow counted in half-metre cells (about one tuft each), so the bot can weigh where snow
+// is without walking every tuft. Built once per layout of the field; afterwards only the cells around the car are recounted
+// as it clears them, and a full recount happens only when snow went elsewhere (a debug clear).
+class SnowMap {
+public:
+    static constexpr float CELL = 0.5f;
+
+    // Brings the counts up to the field: a new layout rebuilds, removals near `around` are recounted.
+    void Sync(const GrassController& field, const glm::vec2& around, float radius);
+
+    int Remaining() const { return remaining_; }
+    bool Empty() const { return remaining_ <= 0; }
+    // The rectangle the cells cover (world x, z); empty without snow.
+    glm::vec2 lo() const { return origin_; }
+    glm::vec2 hi() const { return origin_ + glm::vec2(columns_, rows_) * CELL; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    // -1 outside the map.
+    int CellAt(const glm::vec2& point) const;
+    int Count(int cell) const { return counts_[cell]; }
+    // Where the cell's remaining tufts stand on average (its centre when none is left).
+    glm::vec2 Centroid(int cell) const { return centroids_[cell]; }
+    glm::vec2 Centre(int cell) const;
+    // Every cell with snow left: visit(cell, centre, count).
+    template <typename Visit>
+    void ForEachWithSnow(Visit&& visit) const {
+        for (int c = 0; c < static_cast<int>(counts_.size()); ++c) {
+            if (counts_[c] > 0) {
+                visit(c, Centre(c), counts_[c]);
+            }
+        }
+    }
+
+    // Every cell whose centre lies within `radius` of `point`: visit(cell, count).
+    template <typename Visit>
+    void ForEachCellNear(const glm::vec2& point, float radius, Visit&& visit) const {
+        if (columns_ == 0 || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+            return;
+        }
+        const glm::vec2 local = (point - origin_) / CELL - 0.5f;  // in cells, from the first cell's centre
+        const float r = radius / CELL;
+        const int x0 = std::max(0, static_cast<int>(std::ceil(local.x - r)));
+        const int x1 = std::min(columns_ - 1, static_cast<int>(std::floor(local.x + r)));
+        const int z0 = std::max(0, static_cast<int>(std::ceil(local.y - r)));
+        const int z1 = std::min(rows_ - 1, static_cast<int>(std::floor(local.y + r)));
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = static_cast<float>(x) - local.x;
+            for (int z = z0; z <= z1; ++z) {
+                const float dz = static_cast<float>(z) - local.y;
+                if (dx * dx + dz * dz <= r * r) {
+                    const int cell = x * rows_ + z;
+                    visit(cell, counts_[cell]);
+                }
+            }
+        }
+    }
+
+private:
+    void Rebuild(const GrassController& field);
+    void Recount(int cell, const std::vector<bool>& removed);
+    void RecountAll(const std::vector<bool>& removed);
+
+    std::uint64_t layout_ = 0;
+    int destroyed_ = -1;  // the field's count when the map last agreed with it
+    int remaining_ = 0;
+    glm::vec2 origin_{0.0f};
+    int columns_ = 0;  // along x
+    int rows_ = 0;     // along z
+    std::vector<int> counts_;
+    std::vector<glm::vec2> centroids_;
+    std::vector<int> cellStart_;  // cell c holds tufts_[cellStart_[c] .. cellStart_[c + 1])
+    std::vector<int> tufts_;
+    std::vector<glm::vec2> positions_;  // of tufts_, in the same order
+};

@@ -1,0 +1,81 @@
+#include "core/SnowTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/GroundMap.h"
+#include "core/SnowMap.h"
+
+float SnowTarget::Cost(const glm::vec2& position, const glm::vec2& travel, const glm::vec2& point) {
+    const glm::vec2 to = point - position;
+    const float distance = glm::length(to);
+    const float speed = glm::length(travel);
+    if (distance < 1e-4f || speed < 1e-4f) {
+        return distance;
+    }
+    const float cosine = std::clamp(glm::dot(to, travel) / (distance * speed), -1.0f, 1.0f);
+    // A slow car turns on the spot: only a fast one pays for turning.
+    return distance + TURN_COST * std::min(1.0f, speed / FAST) * std::acos(cosine);
+}
+
+// Snow around the cell per metre of way to it, so a patch is worth more than a stray tuft as near.
+float SnowTarget::Value(const SnowMap& snow, int cell, float cost) {
+    float patch = 0.0f;
+    snow.ForEachCellNear(snow.Centre(cell), PATCH_RADIUS, [&](int, int n) { patch += static_cast<float>(n); });
+    return patch / (cost + COST_OFFSET);
+}
+
+void SnowTarget::Reset() {
+    cell_ = -1;
+    remaining_ = -1;
+    leftUntil_.clear();
+}
+
+bool SnowTarget::Worth(const SnowMap& snow, const GroundMap& ground, int cell, float now) const {
+    if (snow.Count(cell) <= 0 || leftUntil_[cell] > now) {
+        return false;
+    }
+    return !ground.Surveyed() || ground.FreeDistance(snow.Centre(cell)) <= OUT_OF_REACH;
+}
+
+void SnowTarget::LeavePatch(const SnowMap& snow, float now) {
+    snow.ForEachCellNear(snow.Centre(cell_), LEAVE_RADIUS, [&](int cell, int) { leftUntil_[cell] = now + LEAVE_FOR; });
+}
+
+std::optional<glm::vec2> SnowTarget::Pick(const SnowMap& snow, const GroundMap& ground, const glm::vec2& position,
+                                          const glm::vec2& travel, float now) {
+    const std::size_t cells = static_cast<std::size_t>(snow.columns()) * snow.rows();
+    if (leftUntil_.size() != cells) {
+        leftUntil_.assign(cells, -std::numeric_limits<float>::infinity());
+        cell_ = -1;
+    }
+    if (snow.Remaining() != remaining_ || now < since_) {
+        remaining_ = snow.Remaining();
+        since_ = now;
+    } else if (now - since_ > GIVE_UP && cell_ >= 0) {
+        LeavePatch(snow, now);  // no way in found: try the others first
+        since_ = now;
+    }
+    int best = -1;
+    float bestValue = 0.0f;
+    snow.ForEachWithSnow([&](int cell, const glm::vec2& centre, int) {
+        if (!Worth(snow, ground, cell, now)) {
+            return;
+        }
+        const float value = Value(snow, cell, Cost(position, travel, centre));
+        if (value > bestValue) {
+            bestValue = value;
+            best = cell;
+        }
+    });
+    const bool keep = cell_ >= 0 && Worth(snow, ground, cell_, now) &&
+                      KEEP * bestValue <= Value(snow, cell_, Cost(position, travel, snow.Centre(cell_)));
+    const int chosen = keep ? cell_ : best;
+    if (chosen < 0) {
+        cell_ = -1;
+        return std::nullopt;
+    }
+    cell_ = chosen;
+    return snow.Centre(chosen);
+}

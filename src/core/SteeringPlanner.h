@@ -1,0 +1,117 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/CarMotionModel.h"
+
+class GroundMap;
+class SnowMap;
+
+// Chooses which side to hold by looking ahead through the car's motion model. The car cannot stop: the
+// only way to shed its speed is to hold one side until it spins on the spot, which takes it a good twenty
+// metres from full speed. So every plan is a few steering moves (hold a side, or none, for a while) and
+// then a side held until the car spins, and a plan counts as safe only if the car stays on the ground and
+// clear of obstacles all the way to that standstill. Among the safe plans the one that clears the most
+// snow, sooner counting more, and ends its moves closest to the target snow wins; only its first input is
+// used. The winner is kept and refined from look to look: each look tries it again from where the car
+// really is, a few variations of it, and a fixed set of simple plans, so a handful of plans per look
+// add up to a careful search.
+class SteeringPlanner {
+public:
+    static constexpr float STEP = 0.04f;          // seconds per look-ahead step
+    static constexpr float MOST_MOVES = 2.5f;     // seconds the moves of a plan may take together
+    static constexpr float MOST_BRAKE = 4.0f;     // seconds a spin-out may take
+    static constexpr float SPINNING = 7.0f;       // metres per second: the car has shed its speed
+    static constexpr float HOLE_CLEARANCE = 0.6f;   // metres from the car's middle to the nearest hole
+    // Metres from the circles along the car's body to an obstacle: their radius, the survey's cells and a
+    // gap a grazing car still keeps.
+    static constexpr float BLOCK_CLEARANCE = 0.87f;
+    static constexpr float SPIN_ROOM = 1.0f;        // more room a spinning car needs: it still wanders
+    // Metres of room a plan should keep to spare, and more per second looked ahead: the car never quite
+    // follows the forecast, and drifts from it the further it looks.
+    static constexpr float LEAST_DOUBT = 0.1f;
+    static constexpr float DOUBT_PER_SECOND = 0.25f;
+    static constexpr float DOUBT_COST = 100.0f;  // tufts a metre of room short of that costs
+    static constexpr float TERMINAL_WEIGHT = 2.0f;  // tufts a metre of remaining way to the target is worth
+    // Metres from the target within which being nearer is worth nothing more: the plough reaches it from
+    // there, and a car spinning beside snow it cannot get at must not prefer that to trying again.
+    static constexpr float NEAR_ENOUGH = 3.0f;
+    static constexpr float BRAKE_WEIGHT = 0.5f;     // the spin-out's snow counts less: it is only a fallback
+    static constexpr float KEEP_BONUS = 3.0f;       // tufts: holding on beats a change of equal worth
+    static constexpr int VARIATIONS = 8;            // variations of the kept plan tried per look
+    static constexpr int FRESH_PLANS = 4;           // plans made up afresh per look
+    static constexpr int MOST_MOVES_PER_PLAN = 3;
+
+    // Where the clearing volume sits in front of the car's origin and how far it reaches on the ground.
+    struct Plough {
+        float forward = 0.95f;
+        float reach = 0.95f;
+    };
+
+    struct Situation {
+        CarMotionModel model;
+        Plough plough;
+        std::optional<glm::vec2> target;
+        int holding = 0;        // the side held now
+        float latency = 0.02f;  // seconds the car still drives on its present input
+        float now = 0.0f;       // game time of this look
+    };
+
+    struct Move {
+        int input = 0;
+        float seconds = 0.0f;
+    };
+    struct Plan {
+        std::array<Move, MOST_MOVES_PER_PLAN> moves{};
+        int count = 0;
+        int brake = 1;
+        int FirstInput() const { return count > 0 ? moves[0].input : brake; }
+        // The side held `seconds` into the plan.
+        int InputAt(float seconds) const;
+    };
+
+    struct Decision {
+        Plan plan;              // to be followed from the look on, until the next look
+        bool safe = true;       // the plan reaches a standstill on the ground, clear of obstacles
+        float safeTime = 0.0f;  // how long it stays safe (all of it when safe)
+        float snow = 0.0f;      // tufts it expects to clear
+    };
+
+    Decision Choose(const Situation& situation, const SnowMap& snow, const GroundMap& ground);
+    // Forget the kept plan (a new car or field).
+    void Reset() { kept_.reset(); }
+
+    // Metres the car at `position` heading along `forward` keeps beyond the clearances (negative: too close).
+    static float Slack(const GroundMap& ground, const glm::vec2& position, const glm::vec2& forward);
+    static bool Safe(const GroundMap& ground, const glm::vec2& position, const glm::vec2& forward, float room = 0.0f);
+
+private:
+    struct Outcome {
+        bool safe;
+        float time;
+        float snow;
+        float score;
+    };
+
+    static const std::vector<Plan>& SimplePlans();
+    void Consider(const Plan& plan, const Situation& situation, const SnowMap& snow, const GroundMap& ground);
+    Outcome Evaluate(const Plan& plan, const Situation& situation, const SnowMap& snow, const GroundMap& ground);
+    Plan Vary(const Plan& plan);
+    Plan Fresh();
+    static Plan Shifted(const Plan& plan, float elapsed);
+    float Swept(const SnowMap& snow, const CarMotionModel::State& s, const Plough& plough);
+    static float TerminalCost(const CarMotionModel::State& s, const Plough& plough, const glm::vec2& target);
+
+    std::optional<Plan> kept_;
+    float keptAt_ = 0.0f;
+    Plan best_;
+    Outcome bestOutcome_{};
+    std::minstd_rand random_{20240611u};  // its own, so the bot leaves the game's random numbers alone
+    std::vector<std::uint32_t> stamps_;    // per snow cell: the plan that counted it last
+    std::uint32_t stamp_ = 0;
+};

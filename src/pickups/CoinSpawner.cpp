@@ -1,0 +1,181 @@
+#include "pickups/CoinSpawner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/GameController.h"
+#include "core/StaticHelper.h"
+#include "persistence/VessaConfigAccess.h"
+#include "pickups/ChanceByDifficulty.h"
+#include "pickups/ClearedSnowSubscription.h"
+#include "pickups/Coin.h"
+#include "pickups/PickupContext.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/random/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Euler.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/DelayedCalls.h"
+#include "vehicle/Audio.h"
+#include "vehicle/Car.h"
+
+namespace {
+
+constexpr float MIN_DENSITY_MULTIPLIER = 0.5f;
+constexpr float MAX_DENSITY_MULTIPLIER = 4.0f;
+constexpr float UI_COIN_YAW = 45.0f;
+
+glm::quat Yaw(float degrees) { return engine::Euler::ToQuat({0.0f, degrees, 0.0f}); }
+
+}  // namespace
+
+void CoinSpawner::Awake() {
+    const CoinSpawnerConfig config = VessaConfigAccess::GetCoinConfig();
+    config_probabilities = config.probabilities;
+    config_increasePerSnow = config.increasePerSnow;
+    spawnCounterConfig = VessaConfigAccess::GetCoinSpawnCounter();
+}
+
+void CoinSpawner::Start() { ClearedSnowSubscription::Join(*this, *self_); }
+
+void CoinSpawner::UpdateProbabilities(int diff) {
+    const int index = ChanceByDifficulty::Index(config_probabilities, diff);
+    probability = ChanceByDifficulty::At(config_probabilities, index, DEFAULT_PROBABILITY);
+    // A shorter increase table than chance table would read past its end; a missing increase is none.
+    probabilityIncreasePerSnow = ChanceByDifficulty::At(config_increasePerSnow, index, 0.0f);
+}
+
+void CoinSpawner::SetGrassDensityMultiplier(float distance) {
+    grassDensityMultiplier = std::clamp(distance * distance, MIN_DENSITY_MULTIPLIER, MAX_DENSITY_MULTIPLIER);
+}
+
+bool CoinSpawner::MaySpawnFieldCoin() const {
+    if (PickupContext::LevelIndex() <= 0) {
+        return false;
+    }
+    const Car* car = PickupContext::CurrentCar();
+    if (!car || !car->IsMoving()) {
+        return false;
+    }
+    return !PickupContext::IsSpecialLevel() || VessaConfigAccess::GetCoinsSpawnInSpecialLevel();
+}
+
+bool CoinSpawner::Roll() const {
+    return engine::Random::Value() <= (probability + accumulatedProbability) * grassDensityMultiplier;
+}
+
+void CoinSpawner::Handle_OnGrassDestroyed(const glm::vec3& position) {
+    if (!MaySpawnFieldCoin()) {
+        return;
+    }
+    if (!Roll()) {
+        ++accumulatedSnowWithoutSpawn;
+        accumulatedProbability += probabilityIncreasePerSnow;
+        if (accumulatedSnowWithoutSpawn < spawnCounterConfig) {
+            return;
+        }
+    }
+    SpawnCoin(position);
+    accumulatedProbability = 0.0f;
+    accumulatedSnowWithoutSpawn = 0;
+}
+
+Coin* CoinSpawner::CreateCoin(const glm::vec3& position, const glm::quat& rotation, engine::GameObject* parent) {
+    if (!coinTemplate) {
+        engine::Log::Warning("CoinSpawner on \"" + gameObject().name() + "\" has no coin template; no coin is shown");
+        return nullptr;
+    }
+    engine::GameObject& coin =
+        gameObject().scene()->Instantiate(*coinTemplate, position, rotation, parent ? parent : &gameObject());
+    Coin* component = coin.GetComponent<Coin>();
+    if (!component) {
+        engine::Log::Warning("coin template \"" + coinTemplate->name() + "\" has no Coin component; it is removed");
+        gameObject().scene()->Destroy(coin);
+    }
+    return component;
+}
+
+void CoinSpawner::SpawnCoin(const glm::vec3& position) {
+    Coin* coin = CreateCoin(position, Yaw(engine::Random::Range(0.0f, 360.0f)));
+    if (!coin) {
+        return;
+    }
+    const Car* car = PickupContext::CurrentCar();
+    const glm::vec3 carVelocity = car && car->_body ? car->_body->velocity() : glm::vec3(0.0f);
+    coin->AnimateSpawn(carVelocity * CAR_VELOCITY_SHARE);
+    if (spawnParticles) {
+        gameObject().scene()->Instantiate(*spawnParticles, position, spawnParticles->transform().rotation(),
+                                          &gameObject());
+    }
+    if (Audio* audio = Audio::Instance()) {
+        audio->coinSpawn->Play();
+    }
+}
+
+void CoinSpawner::SpawnCoinNearCar() {
+    const Car* car = PickupContext::CurrentCar();
+    if (!car) {
+        engine::Log::Warning("SpawnCoinNearCar: there is no car to spawn a coin near");
+        return;
+    }
+    const float angle = engine::Random::Range(0.0f, glm::two_pi<float>());
+    const float distance = engine::Random::Range(0.0f, NEAR_CAR_DISTANCE);
+    const glm::vec3 at = car->transform().position();
+    SpawnCoin(glm::vec3(at.x + std::cos(angle) * distance, 0.0f, at.z + std::sin(angle) * distance));
+}
+
+void CoinSpawner::SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins) {
+    const std::int32_t visual = std::min(amount, maxVisualCoins);
+    if (amount == 0 || visual <= 0) {
+        return;
+    }
+    const std::int32_t reward = visual == amount ? 1 : amount / visual;
+    auto remaining = std::make_shared<std::int32_t>(amount);
+    for (int i = 0; i < visual; ++i) {
+        engine::Delayed().Schedule(
+            static_cast<float>(i) / static_cast<float>(visual),
+            [this, i, visual, reward, remaining] { SpawnUICoin(i, visual, reward, *remaining); }, true, this);
+    }
+}
+
+void CoinSpawner::SpawnUICoin(int index, int visual, std::int32_t reward, std::int32_t& remaining) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Log::Warning("SpawnUICoins: no main camera to show the coins in; they are paid at once");
+    }
+    const glm::vec3 viewport(engine::Random::Range(0.1f, 0.9f), engine::Random::Range(0.3f, 0.8f),
+                             Coin::SCREEN_COIN_DEPTH);
+    const glm::vec3 at = camera ? camera->ViewportToWorldPoint(viewport) : glm::vec3(0.0f);
+    // Turned in the camera's frame, so a screen coin shows its face to the player.
+    const glm::quat facing = camera ? camera->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    Coin* coin = CreateCoin(at, facing * Yaw(engine::Random::Range(-UI_COIN_YAW, UI_COIN_YAW)),
+                            camera ? &camera->gameObject() : nullptr);
+    std::int32_t paid = reward;
+    remaining -= reward;
+    if (index == visual - 1) {
+        paid += remaining;
+        remaining = 0;
+    }
+    if (!coin) {
+        if (StaticHelper::gameController) {
+            StaticHelper::gameController->AddCoins(paid);
+        }
+        return;
+    }
+    coin->rewardAmount = paid;
+    coin->AnimateSpawnUI();
+    if (Audio* audio = Audio::Instance()) {
+        audio->coinBounce->Play();
+    }
+}
+
+nlohmann::json CoinSpawner::StateJson() const {
+    return {{"probability", probability},
+            {"probabilityIncreasePerSnow", probabilityIncreasePerSnow},
+            {"accumulatedProbability", accumulatedProbability},
+            {"accumulatedSnowWithoutSpawn", accumulatedSnowWithoutSpawn},
+            {"spawnCounterConfig", spawnCounterConfig},
+            {"grassDensityMultiplier", grassDensityMultiplier}};
+}

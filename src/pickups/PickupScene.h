@@ -1,0 +1,28 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+// The field pickups of the game scene: the coin and snowman spawners with their content templates, and
+// the closest-snow arrow on a canvas of its own.
+class PickupScene {
+public:
+    static constexpr const char* FOLDER = "Pickups";
+    static constexpr const char* COIN = "Coin";
+    static constexpr const char* SNOWMAN = "Snowman";
+    static constexpr const char* COIN_SPAWN_EFFECT = "coinSpawn";
+    static constexpr const char* SNOWMAN_CHARGE_EFFECT = "snowmanCharge";
+    static constexpr const char* SNOWMAN_EXPLOSION_EFFECT = "snowmanExplosion";
+    static constexpr const char* ARROW_SPRITE = "ClosestSnowArrow.png";
+    static constexpr float ARROW_SIZE = 130.0f;  // canvas units
+
+    static void Build(engine::Scene& scene);
+    // The live coins, the snowmen, the arrow and the spawners' counters, for the automation driver.
+    static nlohmann::json StateJson();
+
+private:
+    static void BuildSpawners(engine::Scene& scene);
+    static void BuildArrow(engine::Scene& scene);
+};

@@ -1,0 +1,40 @@
+#include "ui/GameCanvas.h"
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/AdvertPlaceholder.h"
+#include "ui/AdvertPlaceholderLayout.h"
+#include "ui/CoinsHudLayout.h"
+#include "ui/ContinueMenuLayout.h"
+#include "ui/GameOverMenuLayout.h"
+#include "ui/GameplayMenuLayout.h"
+#include "ui/MainMenu.h"
+#include "ui/MainMenuLayout.h"
+#include "ui/OutOfLivesPopupLayout.h"
+#include "ui/PauseMenu.h"
+#include "ui/PauseMenuLayout.h"
+#include "ui/SettingsMenu.h"
+#include "ui/SettingsMenuLayout.h"
+#include "ui/UIDirector.h"
+
+UIDirector& GameCanvas::Build(engine::Scene& scene) {
+    engine::GameObject& canvasObject = scene.CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    canvas.matchWidthOrHeight = 0.0f;  // portrait: the width is fixed, taller screens get more room
+
+    auto& director = scene.CreateObject("UIDirector").AddComponent<UIDirector>();
+    director.mainMenu = &MainMenuLayout::Build(canvasObject);
+    director.settingsMenu = &SettingsMenuLayout::Build(canvasObject);
+    director.gameplayMenu = &GameplayMenuLayout::Build(canvasObject);
+    director.continueMenu = &ContinueMenuLayout::Build(canvasObject);
+    director.gameOverMenu = &GameOverMenuLayout::Build(canvasObject);
+    // The balance shows over the level screens; popups cover it.
+    director.coinsHud = &CoinsHudLayout::Build(canvasObject);
+    director.outOfLivesPopup = &OutOfLivesPopupLayout::Build(canvasObject);
+    // The pause lies over everything, the gameplay screen included.
+    director.pause = &PauseMenuLayout::Build(canvasObject);
+    AdvertPlaceholderLayout::Build(scene).Attach();
+    return director;
+}

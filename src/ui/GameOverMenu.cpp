@@ -1,0 +1,218 @@
+#include "ui/GameOverMenu.h"
+
+#include <string>
+
+#include "core/GameController.h"
+#include "core/StaticHelper.h"
+#include "core/VessaApp.h"
+#include "persistence/PersistentData.h"
+#include "persistence/VessaConfigAccess.h"
+#include "platform/ads/AdService.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/ChallengeRevive.h"
+#include "ui/LevelHeader.h"
+#include "ui/ProgressBar.h"
+#include "ui/UIButton.h"
+#include "ui/UIDirector.h"
+#include "ui/UIElementFill.h"
+#include "ui/UIFade.h"
+#include "ui/UILevel.h"
+#include "ui/UIObjects.h"
+
+namespace {
+
+constexpr float LIFE_MOVE_DELAY = 0.02f;
+constexpr float LIFE_HOLD = 0.4f;
+constexpr float LIFE_SWELL = 1.1f;
+constexpr float LIFE_SWELL_TIME = 0.25f;
+constexpr float LIFE_SHRINK_TIME = 0.5f;
+
+engine::TweenHandle ScaleTo(engine::Transform& t, float scale, float duration) {
+    return engine::Tweens().To([&t] { return t.localScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); },
+                               glm::vec3(scale), duration);
+}
+
+GameController* Game() { return StaticHelper::gameController; }
+
+// Moves `element` so its centre lies on `target`'s centre.
+void PlaceOn(engine::GameObject& element, const engine::GameObject& target) {
+    auto* moved = element.GetComponent<engine::RectTransform>();
+    const auto* spot = target.GetComponent<engine::RectTransform>();
+    if (moved && spot) {
+        moved->anchoredPosition += spot->CanvasRect().center() - moved->CanvasRect().center();
+    }
+}
+
+}  // namespace
+
+void GameOverMenu::Show(bool) {}
+
+void GameOverMenu::ShowWithDelay(bool with_animation, bool delayed) {
+    UIPanel::Show(with_animation);
+    if (UILevel::IsSpecial()) {
+        ShowChallengeView();
+    } else {
+        ShowNormalView(delayed);
+    }
+}
+
+void GameOverMenu::ShowNormalView(bool delayed) {
+    UIObjects::SetActive(SimpleView, true);
+    UIObjects::SetActive(SpecialView, false);
+    const bool autoRestart = VessaConfigAccess::GetAutoRestart() == 1;
+    if (!delayed) {
+        autoRestart ? OnRestartButton() : OfferRestart(false);
+        return;
+    }
+    if (tapToRestart) {
+        UIFade::Set(*tapToRestart, 0.0f);
+    }
+    engine::Tweens().KillByTarget(this);
+    engine::Delayed().CancelByTarget(this);
+    if (RestartButton) {
+        RestartButton->interactable = false;
+    }
+    if (homeButton) {
+        UIFade::Set(*homeButton, 0.0f);
+        homeButton->SetBlocksRaycasts(false);
+    }
+    engine::Delayed().Schedule(autoRestart ? AUTO_RESTART_DELAY : INPUT_DELAY, [this, autoRestart] {
+        autoRestart ? OnRestartButton() : OfferRestart(true);
+    }, false, this);
+}
+
+void GameOverMenu::OfferRestart(bool fade) {
+    if (RestartButton) {
+        RestartButton->interactable = true;
+    }
+    for (engine::CanvasGroup* group : {tapToRestart, homeButton}) {
+        if (group && fade) {
+            UIFade::To(*group, 1.0f, FADE_IN);
+        } else if (group) {
+            UIFade::Set(*group, 1.0f);
+        }
+    }
+    if (homeButton) {
+        homeButton->SetBlocksRaycasts(true);
+    }
+}
+
+// The death has already taken the life; the row shows it going.
+void GameOverMenu::ShowChallengeView() {
+    UIObjects::SetActive(SimpleView, false);
+    UIObjects::SetActive(SpecialView, true);
+    const int before = PersistentData::LoadSpecialLevelLives() + 1;
+    const int full = VessaConfigAccess::GetSpecialLevelLives();
+    if (filledLives) {
+        filledLives->SetFill(before, full);
+        engine::GameObject* lost = filledLives->GetElementByIterator(before - 1);
+        filledLives->ForgetElement(before - 1);
+        filledLives->SetFill(before - 1, full);
+        if (lost && filledLives->gameObject().parent()) {
+            lost->transform().SetParent(&filledLives->gameObject().parent()->transform(), false);
+            LoseLife(*lost);
+        }
+    }
+    if (LivesText) {
+        LivesText->text = "+" + std::to_string(full);
+    }
+    UIObjects::SetActive(TryAgainButton, before - 1 > 0);
+    UIObjects::SetActive(WatchAdButton, before - 1 <= 0 && ChallengeRevive::Available());
+}
+
+// Out of the row, the lost life waits on its empty place, swells and shrinks away. It stays hidden
+// until it is there, since the row lays its places out at the next frame.
+void GameOverMenu::LoseLife(engine::GameObject& life) {
+    life.SetActive(false);
+    engine::Transform& t = life.transform();
+    UIElementFill* row = filledLives;
+    const int slot = PersistentData::LoadSpecialLevelLives();
+    engine::Tweens()
+        .Sequence()
+        .AppendInterval(LIFE_MOVE_DELAY)
+        .AppendCallback([&life, row, slot] {
+            if (engine::GameObject* place = row->GetElementByIterator(slot)) {
+                PlaceOn(life, *place);
+            }
+            life.SetActive(true);
+        })
+        .AppendInterval(LIFE_HOLD)
+        .Append(ScaleTo(t, LIFE_SWELL, LIFE_SWELL_TIME))
+        .Append(ScaleTo(t, 0.0f, LIFE_SHRINK_TIME))
+        .OnComplete([&life] { UIObjects::Destroy(&life); })
+        .SetTarget(&t);
+}
+
+void GameOverMenu::Hide(bool with_animation) {
+    UIPanel::Hide(with_animation);
+    engine::Tweens().KillByTarget(this);
+    engine::Delayed().CancelByTarget(this);
+}
+
+// The level moves first, so the advert rule sees the level that comes next.
+void GameOverMenu::RequestInterstitial() {
+    if (UILevel::Index() >= VessaConfigAccess::GetInterstitialEnableLevel()) {
+        engine::Ads().ShowInterstitial(VessaApp::AD_INTERSTITIAL_GAME_OVER);
+    }
+}
+
+void GameOverMenu::OnRestartButton() {
+    if (Game()) {
+        Game()->RestartLevel();
+    }
+    if (owner) {
+        owner->EnterGameplay(true);
+    }
+    RequestInterstitial();
+}
+
+void GameOverMenu::OnHomeButton() {
+    if (owner) {
+        owner->EnterMainMenu(true);
+    }
+    if (Game()) {
+        UILevel::IsSpecial() ? Game()->BasicLevel() : Game()->RestartLevel();
+    }
+    RequestInterstitial();
+}
+
+void GameOverMenu::OnGiveUpButton() {
+    if (Game()) {
+        Game()->BasicLevel();
+    }
+    if (owner) {
+        owner->EnterMainMenu(false);
+    }
+}
+
+void GameOverMenu::OnSpecialReviveButton() {
+    ChallengeRevive::Offer([this] {
+        if (Game()) {
+            Game()->RestartLevel();
+        }
+        if (owner) {
+            owner->EnterGameplay(true);
+        }
+    });
+}
+
+void GameOverMenu::SetLevelNumber(int level, bool special) {
+    if (LevelText) {
+        LevelText->text = LevelHeader::Title(level, special);
+    }
+}
+
+void GameOverMenu::SetProgress(int stageCount, int stage) {
+    LevelHeader::ShowProgress(LevelProgress, LevelProgressSpecial, stageCount, stage);
+}
+
+void GameOverMenu::SetProgressInStage(float progress) {
+    if (LevelProgress) {
+        LevelProgress->SetStageProgress(progress);
+    }
+}

@@ -1,0 +1,55 @@
+#include "platform/app/DriverCommands.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Application.h"
+#include "platform/app/AutomationDriver.h"
+#include "platform/time/Clock.h"
+#include "support/GameDataTest.h"
+
+namespace {
+
+using engine::AutomationDriver;
+using engine::Clock;
+
+class DriverCommandsTest : public GameDataTest {
+protected:
+    nlohmann::json Run(const nlohmann::json& command) {
+        nlohmann::json answer;
+        AutomationDriver driver(engine::CommandSource::FromText(command.dump()),
+                                [&answer](const std::string& line) { answer = nlohmann::json::parse(line); });
+        engine::DriverCommands::Register(driver, app);
+        driver.Poll(false);
+        return answer;
+    }
+
+    engine::Application app{engine::Options{}};
+};
+
+TEST_F(DriverCommandsTest, ClocksMoveForwardOnlyAndNeverPastTheirRange) {
+    const auto answer = Run({{"cmd", "clock"}, {"device", 3600}, {"server", 60}});
+    EXPECT_EQ(answer, (nlohmann::json{{"ok", true}, {"device", kStart + 3600}, {"server", kStart + 60}}));
+
+    const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const std::vector<nlohmann::json> refused = {
+        {{"cmd", "clock"}},
+        {{"cmd", "clock"}, {"device", -1}},
+        {{"cmd", "clock"}, {"device", 5}, {"server", "soon"}},
+        {{"cmd", "clock"}, {"device", most}},  // once overflowed the device clock's reading
+        {{"cmd", "clock"}, {"server", Clock::kMaxSeconds - 59}},
+    };
+    for (const auto& command : refused) {
+        SCOPED_TRACE(command.dump());
+        EXPECT_EQ(Run(command)["ok"], false);
+        EXPECT_EQ(Clock::DeviceNow(), kStart + 3600) << "a refused move moves neither clock";
+        EXPECT_EQ(Clock::ServerNow(), kStart + 60);
+    }
+    EXPECT_EQ(Run({{"cmd", "clock"}, {"server", Clock::kMaxSeconds - 60}})["ok"], true) << "up to the range";
+}
+
+}  // namespace

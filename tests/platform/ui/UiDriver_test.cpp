@@ -1,0 +1,92 @@
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "UiFixture.h"
+
+#include "platform/app/AutomationDriver.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiInspector.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A main menu with a play button (with a label), a settings button and a popup that may cover them.
+class UiDriverTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Build();
+        engine::UiSystem::RegisterDriverCommands(driver);
+    }
+    // A fresh menu canvas in place of the last one.
+    void Build() {
+        canvasObject->SetActive(false);
+        canvasObject = &scene.CreateObject("Canvas");
+        canvasObject->AddComponent<engine::Canvas>();
+        log.clear();
+        menu = &Element(*canvasObject, "MainMenu", {0, 0}, {1, 1}, glm::vec2(0.5f), {0, 0}, {0, 0});
+        play = &Box(*menu, "PlayButton", {0, -300}, {400, 150});
+        Record(*play);
+        auto& label = play->CreateChild("Label");
+        label.AddComponent<engine::RectTransform>().Stretch();
+        label.AddComponent<engine::Text>().text = "Play";
+        Record(Box(*menu, "SettingsButton", {0, 300}, {200, 200}));
+        Box(*canvasObject, "Logo", {0, 600}, {300, 100});
+    }
+    json Run(const std::string& line) { return json::parse(*driver.Execute(line)); }
+
+    engine::AutomationDriver driver{engine::CommandSource::FromText(""), [](const std::string&) {}};
+    engine::GameObject* menu = nullptr;
+    engine::GameObject* play = nullptr;
+};
+
+TEST_F(UiDriverTest, ClickPressesAndReleasesTheElementAtItsCentre) {
+    const json answer = Run(R"({"cmd":"click","path":"Canvas/MainMenu/PlayButton"})");
+    EXPECT_TRUE(answer["ok"]) << answer;
+    EXPECT_EQ(answer["path"], "Canvas/MainMenu/PlayButton");
+    EXPECT_FLOAT_EQ(answer["x"].get<float>(), 270.0f);
+    EXPECT_FLOAT_EQ(answer["y"].get<float>(), 330.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"PlayButton:down", "PlayButton:up", "PlayButton:click", "PlayButton:exit"}));
+    EXPECT_TRUE(Run(R"({"cmd":"click","path":"SettingsButton"})")["ok"]) << "a unique end of the path will do";
+}
+
+TEST_F(UiDriverTest, ClickRefusesWhatCannotBeClickedAndSaysWhy) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* path;
+        const char* says;
+    } cases[] = {
+        {"missing", [] {}, "Canvas/MainMenu/Nothing", "no UI element"},
+        {"hidden", [this] { play->SetActive(false); }, "PlayButton", "hidden"},
+        {"no handler", [] {}, "Canvas/Logo", "takes no clicks"},
+        {"group forbids input", [this] { menu->AddComponent<engine::CanvasGroup>().SetInteractable(false); }, "PlayButton", "not interactable"},
+        {"covered by a popup", [this] { Box(*canvasObject, "Popup", {0, 0}, {1080, 1920}); }, "PlayButton", "covered at its centre"},
+        {"let through by its group", [this] { menu->AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false); }, "PlayButton", "nothing takes pointer hits"},
+        {"ambiguous", [this] { Box(*canvasObject, "PlayButton", {0, 0}, {10, 10}); }, "PlayButton", "names 2 UI elements"},
+    };
+    for (const Case& c : cases) {
+        Build();
+        c.change();
+        const json answer = Run(std::string(R"({"cmd":"click","path":")") + c.path + "\"}");
+        EXPECT_FALSE(answer["ok"]) << c.what;
+        EXPECT_NE(answer.value("error", "").find(c.says), std::string::npos) << c.what << ": " << answer;
+        EXPECT_TRUE(log.empty()) << c.what;
+    }
+}
+
+TEST_F(UiDriverTest, TheStateListsVisibleElementsLabelsAndClickableTargets) {
+    json state = engine::UiInspector::StateJson();
+    EXPECT_EQ(state["clickable"], json({"Canvas/MainMenu/PlayButton", "Canvas/MainMenu/SettingsButton"}));
+    EXPECT_EQ(state["labels"], json::parse(R"([{"path":"Canvas/MainMenu/PlayButton/Label","text":"Play"}])"));
+    EXPECT_NE(std::find(state["visible"].begin(), state["visible"].end(), "Canvas/Logo"), state["visible"].end());
+    menu->AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+    state = engine::UiInspector::StateJson();
+    EXPECT_EQ(state["visible"], json({"Canvas/Logo"})) << "a faded-out panel shows nothing";
+}
+
+}  // namespace

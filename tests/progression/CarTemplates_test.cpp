@@ -1,0 +1,69 @@
+#include "vehicle/CarTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include "core/PrefabTypes.h"
+#include "core/StaticHelper.h"
+#include "progression/CarCatalogue.h"
+#include "progression/CarUnlockSystem.h"
+#include "vehicle/Audio.h"
+#include "vehicle/AudioManager.h"
+#include "vehicle/CarRig.h"
+#include "vehicle/Effects.h"
+#include "vehicle/Player.h"
+
+namespace {
+
+// The player in a scene with the content's car collection, as in the game scene.
+class PlayerCarTest : public CarRig {
+protected:
+    void SetUp() override {
+        CarRig::SetUp();
+        Audio::ResetShuttingDownForTests();
+        AudioManager::ResetShuttingDownForTests();
+        Effects::ResetShuttingDownForTests();
+        PrefabTypes::Register();
+        engine::GameObject& object = scene().CreateObject("CarUnlockSystem");
+        object.SetActive(false);
+        collection = &object.AddComponent<CarUnlockSystem>();
+        CarCatalogue::Content().ApplyTo(*collection);
+        object.SetActive(true);
+        StaticHelper::carUnlockSystem = collection;
+        player = &scene().CreateObject("Player").AddComponent<Player>();
+        spawn = &scene().CreateObject("Spawn");
+        spawn->transform().SetPosition({2, 0.5f, 3});
+    }
+    void TearDown() override {
+        StaticHelper::carUnlockSystem = nullptr;
+        CarRig::TearDown();
+    }
+
+    CarUnlockSystem* collection = nullptr;
+    Player* player = nullptr;
+    engine::GameObject* spawn = nullptr;
+};
+
+TEST_F(PlayerCarTest, ThePlayerBuildsTheSelectedCarAtItsDrivenTier) {
+    player->SpawnAt(spawn->transform());
+    ASSERT_NE(player->currentCar, nullptr);
+    EXPECT_EQ(player->CarToLoad, collection->GetCar("Bean", 1)) << "a first start drives the starting car";
+
+    collection->UnlockAndSelectCar("Trueno", false);
+    collection->UpgradeSelectedCar();
+    collection->UpgradeSelectedCar();
+    Steps(30);
+    const glm::vec3 placed = player->currentCar->transform().position();
+    player->ReloadCar();
+    const engine::GameObject* tier3 = collection->GetCar("Trueno", 3);
+    EXPECT_EQ(player->CarToLoad, tier3);
+    EXPECT_EQ(player->currentCar->gameObject().name(), "Trueno");
+    EXPECT_FLOAT_EQ(player->currentCar->acceleration, tier3->GetComponent<Car>()->acceleration);
+    EXPECT_NE(player->currentCar->transform().Find("CarBase/Stripes"), nullptr) << "the tier's own parts";
+    EXPECT_NEAR(glm::distance(player->currentCar->transform().position(), placed), 0.0f, 1e-3f);
+
+    StaticHelper::carUnlockSystem = nullptr;
+    EXPECT_EQ(CarTemplates::Selected(), CarCatalogue::Content().cars.front().carTiers.front())
+        << "without a collection: the catalogue's first car";
+}
+
+}  // namespace

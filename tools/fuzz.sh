@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ (clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs them.
+#   tools/fuzz.sh TARGET [SECONDS]   one target for SECONDS (default 300)
+#   tools/fuzz.sh all [SECONDS]      every target at once, each for SECONDS (./test runs this briefly)
+#   tools/fuzz.sh list               the targets
+# Inputs that find new paths collect in BUILD/corpus/TARGET on top of the seeds in fuzz/corpus/TARGET.
+# A crash fails the run and is kept in BUILD/crashes/TARGET/; the command that replays it is printed.
+# BUILD is build/fuzz unless SNOWSWEEP_FUZZ_BUILD says otherwise; SNOWSWEEP_FUZZ_JOBS limits the build's jobs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${SNOWSWEEP_FUZZ_BUILD:-$root/build/fuzz}
+jobs=${SNOWSWEEP_FUZZ_JOBS:-$(nproc)}
+
+targets() {
+  for src in "$root"/fuzz/*_fuzz.cpp; do basename "$src" .cpp | sed 's/_fuzz$//'; done
+}
+
+# The compiler's output goes to a log, shown only when the build fails.
+build_targets() {
+  local log="$build/logs/build.log"
+  mkdir -p "$build/logs"
+  echo "fuzz: building $* (log: $log)"
+  if ! { cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
+           -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+         cmake --build "$build" -j "$jobs" --target "$@"; } >"$log" 2>&1; then
+    grep -E -B2 -A8 'error|FAILED' "$log" | head -60 >&2 || tail -40 "$log" >&2
+    echo "fuzz: the build failed (log: $log)" >&2
+    return 1
+  fi
+}
+
+# What went wrong, and where in our code: the sanitizer's first lines and the frames in src/ and fuzz/.
+report() {
+  grep -m4 -E 'runtime error:|==ERROR|ERROR: libFuzzer|fuzz check failed|terminate called|what\(\):' "$1" | cut -c1-300
+  grep -E '^ +#[0-9]+ 0x[0-9a-f]+ in .* [^ ]*/(src|fuzz)/[^ ]+$' "$1" | head -12 |
+    sed -E 's/^ *(#[0-9]+) 0x[0-9a-f]+ in (.*) ([^ ]+)$/    \1 \3  \2/' | cut -c1-180
+}
+
+# Runs one target; on a finding prints the report and how to replay it, and fails.
+run_target() {
+  local name=$1 seconds=$2
+  local corpus="$build/corpus/$name" crashes="$build/crashes/$name" log="$build/logs/$name.log"
+  mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
+  if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+     "$build/${name}_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+       -artifact_prefix="$crashes/" "$corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
+    echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs" \
+         "in ${seconds}s, nothing found"
+    return 0
+  fi
+  local found
+  found=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
+  [ -n "$found" ] || found="(no input kept; see the log)"
+  echo "fuzz $name: FOUND A FAULT" >&2
+  report "$log" >&2
+  echo "fuzz $name: reproducer: $found" >&2
+  echo "fuzz $name: replay with: $build/${name}_fuzz $found   (full log: $log)" >&2
+  return 1
+}
+
+what=${1:-}
+seconds=${2:-300}
+case "$what" in
+  list) targets ;;
+  all)
+    mapfile -t names < <(targets)
+    build_targets "${names[@]/%/_fuzz}"
+    pids=()
+    for name in "${names[@]}"; do run_target "$name" "$seconds" & pids+=($!); done
+    failed=0
+    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+    exit $failed
+    ;;
+  "")
+    echo "usage: tools/fuzz.sh TARGET|all [SECONDS]   (targets: $(targets | tr '\n' ' '))" >&2
+    exit 2
+    ;;
+  *)
+    if ! targets | grep -qx "$what"; then
+      echo "tools/fuzz.sh: no fuzz target \"$what\" (targets: $(targets | tr '\n' ' '))" >&2
+      exit 2
+    fi
+    build_targets "${what}_fuzz"
+    run_target "$what" "$seconds"
+    ;;
+esac

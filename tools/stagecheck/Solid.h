@@ -1,0 +1,28 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/ColliderShape.h"
+#include "platform/render/Bounds.h"
+
+namespace engine {
+class Collider;
+}
+
+// A collider's solid where its transform puts it now, for asking where a point lies against it.
+class Solid {
+public:
+    explicit Solid(const engine::Collider& collider);
+
+    bool Contains(const glm::vec3& point) const;
+    // Distance from the point to the solid measured across the ground (ignoring height); 0 inside.
+    float GroundDistance(const glm::vec3& point) const;
+
+private:
+    glm::vec3 ToLocal(const glm::vec3& point) const;
+
+    engine::ColliderShape shape_;
+    glm::vec3 centre_;
+    glm::quat toLocal_;  // the inverse of the collider's rotation
+    engine::Bounds bounds_;  // stands in for shapes of points
+};
