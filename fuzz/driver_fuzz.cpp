@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kFrameBudget = 120;
+constexpr int kFrameBudget = 60;
 constexpr int kStartFrameLimit = 600;
 
 bool InGameScene() {

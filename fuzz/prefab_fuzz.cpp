@@ -1,4 +1,4 @@
-// A content file (a stage, a car, an effect) through the prefab reader with every component reader the
+// A content file (a stage, an effect, a pickup) through the prefab reader with every component reader the
 // game registers. A broken file must come back as an error naming its place, never crash or hang.
 #include <cstddef>
 #include <cstdint>
@@ -6,6 +6,7 @@
 
 #include "core/PrefabTypes.h"
 #include "platform/resources/PrefabReader.h"
+#include "support/FuzzCheck.h"
 #include "support/FuzzSetup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)registered;
     const auto file = FuzzSetup::WriteScratchFile("Prefab.json", FuzzSetup::Bytes(data, size));
     std::string error;
-    engine::PrefabReader::ReadFile(file, error);
+    const auto prefab = engine::PrefabReader::ReadFile(file, error);
+    FuzzCheck(prefab || !error.empty(), "a refused file says why");
     return 0;
 }

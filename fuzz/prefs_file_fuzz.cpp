@@ -3,10 +3,10 @@
 // is moved aside, never deleted or changed, and the store that results takes and keeps writes.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/prefs/MemoryPreferenceStore.h"

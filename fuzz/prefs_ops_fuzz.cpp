@@ -4,6 +4,7 @@
 // own loads and updates must cope with whatever integers and texts ended up stored.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>

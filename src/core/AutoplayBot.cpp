@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 #include "core/AutoplayScreens.h"
@@ -142,16 +140,6 @@ void AutoplayBot::SurveyAround(const Car* car) {
         hi = glm::max(hi, snow_.hi());
     }
     ground_.Survey(lo - SURVEY_MARGIN, hi + SURVEY_MARGIN);
-    if (std::getenv("BOT_TRACE")) {
-        std::fprintf(stderr, "survey (%.1f,%.1f)-(%.1f,%.1f) car (%.1f,%.1f)\n", lo.x, lo.y, hi.x, hi.y, at.x, at.y);
-        for (float z = 18; z >= -20; z -= 1.0f) {
-            for (float x = -16; x <= 16; x += 0.5f) {
-                const auto k = ground_.At({x, z});
-                std::fputc(k == GroundMap::Kind::Ground ? '.' : (k == GroundMap::Kind::Hole ? ' ' : '#'), stderr);
-            }
-            std::fprintf(stderr, " %4.0f hd=%.1f\n", z, ground_.HoleDistance({0, z}));
-        }
-    }
 }
 
 void AutoplayBot::Drive(Car& car, const GrassController& field) {
@@ -179,13 +167,6 @@ void AutoplayBot::Drive(Car& car, const GrassController& field) {
         return;
     }
     Steer(plan_.FirstInput());
-    if (std::getenv("BOT_TRACE")) {
-        const auto& n = situation.model.Now();
-        std::fprintf(stderr, "rem=%d t=%.2f pos=(%.1f,%.1f) v=(%.1f,%.1f) yaw=%.0f ts=%.0f in=%d -> %d safe=%d st=%.2f snow=%.0f tgt=%s\n",
-                     field.GetRemainingObjects(), engine::Time::time(), n.position.x, n.position.y, n.velocity.x, n.velocity.y, n.Yaw(), n.turnSpeed,
-                     n.input, plan_.FirstInput(), decision.safe, decision.safeTime, decision.snow,
-                     target ? (std::to_string(target->x) + "," + std::to_string(target->y)).c_str() : "-");
-    }
 }
 
 SteeringPlanner::Situation AutoplayBot::Look(const Car& car, const GrassController& field) {

@@ -52,7 +52,7 @@ private:
     void Drive(Car& car, const GrassController& field);
     SteeringPlanner::Situation Look(const Car& car, const GrassController& field);
     // Frames between two looks ahead; the side chosen is held in between.
-    static constexpr int DECIDE_EVERY = 2;
+    static constexpr int DECIDE_EVERY = 3;
     // Seconds between two choices of the target snow (sooner when the target is cleared).
     static constexpr float RETARGET_EVERY = 0.25f;
     // Metres of the arena around the snow and the car that the ground survey covers.

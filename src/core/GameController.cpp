@@ -215,16 +215,21 @@ void GameController::ClearAllSnow() {
     }
 }
 
+void GameController::SkipStage(bool fast) {
+    auto* animator = fast ? engine::Scenes().FindFirstObjectOfType<StageAnimator>() : nullptr;
+    if (animator) {
+        animator->skipAnimations = true;
+    }
+    ClearAllSnow();
+}
+
 void GameController::Update() {
     using engine::Input;
     using engine::KeyCode;
     if (Input::GetKeyDown(KeyCode::D)) {
-        if (auto* animator = engine::Scenes().FindFirstObjectOfType<StageAnimator>()) {
-            animator->skipAnimations = true;
-        }
-        ClearAllSnow();
+        SkipStage(true);
     } else if (Input::GetKeyDown(KeyCode::E)) {
-        ClearAllSnow();
+        SkipStage(false);
     }
     if (Input::GetKeyDown(KeyCode::W)) {
         Car* car = CurrentCar();

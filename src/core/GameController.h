@@ -37,6 +37,8 @@ public:
     void PlayUpgradeAnimation();
     void OnPlayerDie();
     void OnCoinMultiplierIncrease();
+    // Clears the stage's snow, no snowman growing from it; `fast` also skips the next stage transition.
+    void SkipStage(bool fast);
 
     // Whether a continue may be offered after a death now (before asking for a video).
     bool ContinueAllowed() const;

@@ -15,6 +15,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/StateRegistry.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "levels/LevelScene.h"
 #include "pickups/PickupScene.h"
 #include "platform/log/Log.h"
@@ -26,6 +27,7 @@
 #include "platform/scene/SceneManager.h"
 #include "progression/CarCatalogue.h"
 #include "progression/CarUnlockSystem.h"
+#include "progression/DailyReward.h"
 #include "snow/GrassController.h"
 #include "snow/GrassCutHaptic.h"
 #include "snow/GrassParticleSpawner.h"
@@ -37,10 +39,15 @@
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/Effects.h"
+#include "vehicle/JoystickController.h"
+#include "vehicle/JoystickControllerLayout.h"
 #include "vehicle/Player.h"
 #include "util/SimpleScreenshot.h"
+#include "ui/DebugUI.h"
+#include "ui/DebugUILayout.h"
 #include "ui/GameCanvas.h"
 #include "ui/UIDirector.h"
+#include "util/DisableIfReleaseBuild.h"
 
 namespace {
 
@@ -130,11 +137,17 @@ std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
         // Plays when switched on (--autoplay, the driver's autoplay command); idle otherwise.
         [](engine::Scene& scene) { scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>(); },
         [](engine::Scene& scene) { scene.CreateObject("GameController").AddComponent<GameController>(); },
+        [](engine::Scene& scene) { scene.CreateObject("DailyReward").AddComponent<DailyReward>(); },
         PickupScene::Build,
         LevelScene::Build,
         [](engine::Scene& scene) { scene.CreateObject("SimpleScreenshot").AddComponent<SimpleScreenshot>(); },
         // The canvas with every screen, and the director that switches them.
         [](engine::Scene& scene) { GameCanvas::Build(scene); },
+        // The testers' menu, on a root of its own over every screen, and the joystick below them.
+        [](engine::Scene& scene) {
+            DebugUILayout::Build(scene);
+            JoystickControllerLayout::Build(scene);
+        },
     };
 }
 
@@ -183,6 +196,13 @@ void GameScenes::Register(engine::Application& app) {
     });
     engine::StateRegistry::Add("pickups", [] { return PickupScene::StateJson(); });
     AutoplayBot::SetOn(app.options().autoplay);
+    // Players of the window build meet neither the development keys nor the debug menu's button.
+    DisableIfReleaseBuild::developmentToolsEnabled = app.options().DevelopmentTools();
+    engine::Input::SetDevelopmentKeys(DisableIfReleaseBuild::DevelopmentToolsOn());
+    engine::StateRegistry::Add("debugUI", [] {
+        return StaticHelper::debugUI ? StaticHelper::debugUI->StateJson() : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("joystick", [] { return JoystickController::SceneStateJson(); });
     app.AddDriverSetup([](engine::AutomationDriver& driver) { driver.RegisterCommand("autoplay", AutoplayBot::Command); });
     engine::StateRegistry::Add("autoplay", [] { return AutoplayBot::State(); });
     LevelScene::AddState();

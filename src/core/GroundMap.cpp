@@ -133,8 +133,9 @@ void GroundMap::Distances(std::vector<float>& field, int columns, int rows) {
 }
 
 int GroundMap::CellAt(const glm::vec2& point) const {
-    const float fx = std::floor((point.x - origin_.x) / CELL);
-    const float fz = std::floor((point.y - origin_.y) / CELL);
+    // Inside the rectangle the offsets are not negative, so truncating is flooring.
+    const float fx = (point.x - origin_.x) * (1.0f / CELL);
+    const float fz = (point.y - origin_.y) * (1.0f / CELL);
     if (!(fx >= 0.0f && fz >= 0.0f && fx < static_cast<float>(columns_) && fz < static_cast<float>(rows_))) {
         return -1;
     }

@@ -57,6 +57,8 @@ void SnowMap::Rebuild(const GrassController& field) {
         }
     }
     columns_ = rows_ = 0;
+    blockColumns_ = blockRows_ = 0;
+    blocks_.clear();
     counts_.clear();
     centroids_.clear();
     positions_.clear();
@@ -94,6 +96,9 @@ void SnowMap::Rebuild(const GrassController& field) {
     }
     counts_.assign(cells, 0);
     centroids_.resize(cells);
+    blockColumns_ = (columns_ + BLOCK - 1) / BLOCK;
+    blockRows_ = (rows_ + BLOCK - 1) / BLOCK;
+    blocks_.assign(static_cast<std::size_t>(blockColumns_) * blockRows_, 0);
     RecountAll(*removed);
 }
 
@@ -107,6 +112,7 @@ void SnowMap::Recount(int cell, const std::vector<bool>& removed) {
         }
     }
     remaining_ += count - counts_[cell];
+    blocks_[(cell / rows_ / BLOCK) * blockRows_ + (cell % rows_) / BLOCK] += count - counts_[cell];
     counts_[cell] = count;
     centroids_[cell] = count > 0 ? sum / static_cast<float>(count) : Centre(cell);
 }
@@ -124,6 +130,24 @@ int SnowMap::CellAt(const glm::vec2& point) const {
         return -1;
     }
     return static_cast<int>(fx) * rows_ + static_cast<int>(fz);
+}
+
+int SnowMap::SnowAround(const glm::vec2& point, float radius) const {
+    if (columns_ == 0 || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+        return 0;
+    }
+    const float block = CELL * BLOCK;
+    const int x0 = std::max(0, static_cast<int>(std::floor((point.x - radius - origin_.x) / block)));
+    const int x1 = std::min(blockColumns_ - 1, static_cast<int>(std::floor((point.x + radius - origin_.x) / block)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((point.y - radius - origin_.y) / block)));
+    const int z1 = std::min(blockRows_ - 1, static_cast<int>(std::floor((point.y + radius - origin_.y) / block)));
+    int snow = 0;
+    for (int x = x0; x <= x1; ++x) {
+        for (int z = z0; z <= z1; ++z) {
+            snow += blocks_[static_cast<std::size_t>(x) * blockRows_ + z];
+        }
+    }
+    return snow;
 }
 
 glm::vec2 SnowMap::Centre(int cell) const {

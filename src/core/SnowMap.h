@@ -14,6 +14,9 @@ class GrassController;
 class SnowMap {
 public:
     static constexpr float CELL = 0.5f;
+    // Cells along each side of a block: blocks of 2 x 2 metres count their cells' snow together, so a look
+    // over empty ground costs one read.
+    static constexpr int BLOCK = 4;
 
     // Brings the counts up to the field: a new layout rebuilds, removals near `around` are recounted.
     void Sync(const GrassController& field, const glm::vec2& around, float radius);
@@ -40,6 +43,9 @@ public:
             }
         }
     }
+
+    // Snow in the blocks that the square of half side `radius` around `point` touches.
+    int SnowAround(const glm::vec2& point, float radius) const;
 
     // Every cell whose centre lies within `radius` of `point`: visit(cell, count).
     template <typename Visit>
@@ -78,6 +84,9 @@ private:
     int rows_ = 0;     // along z
     std::vector<int> counts_;
     std::vector<glm::vec2> centroids_;
+    int blockColumns_ = 0;
+    int blockRows_ = 0;
+    std::vector<int> blocks_;  // the snow of each block
     std::vector<int> cellStart_;  // cell c holds tufts_[cellStart_[c] .. cellStart_[c + 1])
     std::vector<int> tufts_;
     std::vector<glm::vec2> positions_;  // of tufts_, in the same order

@@ -21,14 +21,13 @@ float SnowTarget::Cost(const glm::vec2& position, const glm::vec2& travel, const
 
 // Snow around the cell per metre of way to it, so a patch is worth more than a stray tuft as near.
 float SnowTarget::Value(const SnowMap& snow, int cell, float cost) {
-    float patch = 0.0f;
-    snow.ForEachCellNear(snow.Centre(cell), PATCH_RADIUS, [&](int, int n) { patch += static_cast<float>(n); });
-    return patch / (cost + COST_OFFSET);
+    return static_cast<float>(snow.SnowAround(snow.Centre(cell), PATCH_RADIUS)) / (cost + COST_OFFSET);
 }
 
 void SnowTarget::Reset() {
     cell_ = -1;
     remaining_ = -1;
+    nearFor_ = 0.0f;
     leftUntil_.clear();
 }
 
@@ -43,24 +42,31 @@ void SnowTarget::LeavePatch(const SnowMap& snow, float now) {
     snow.ForEachCellNear(snow.Centre(cell_), LEAVE_RADIUS, [&](int cell, int) { leftUntil_[cell] = now + LEAVE_FOR; });
 }
 
-std::optional<glm::vec2> SnowTarget::Pick(const SnowMap& snow, const GroundMap& ground, const glm::vec2& position,
-                                          const glm::vec2& travel, float now) {
-    const std::size_t cells = static_cast<std::size_t>(snow.columns()) * snow.rows();
-    if (leftUntil_.size() != cells) {
-        leftUntil_.assign(cells, -std::numeric_limits<float>::infinity());
-        cell_ = -1;
-    }
-    if (snow.Remaining() != remaining_ || now < since_) {
+// Time near the target without a tuft cleared adds up; when it is too much, the patch is left alone.
+void SnowTarget::Watch(const SnowMap& snow, const glm::vec2& position, float now) {
+    const float elapsed = now - lastPick_;
+    lastPick_ = now;
+    if (snow.Remaining() != remaining_ || elapsed < 0.0f) {
         remaining_ = snow.Remaining();
-        since_ = now;
-    } else if (now - since_ > GIVE_UP && cell_ >= 0) {
-        LeavePatch(snow, now);  // no way in found: try the others first
-        since_ = now;
+        nearFor_ = 0.0f;
+        return;
     }
+    if (cell_ < 0 || glm::distance(position, snow.Centre(cell_)) > NEAR) {
+        return;
+    }
+    nearFor_ += elapsed;
+    if (nearFor_ > GIVE_UP) {
+        LeavePatch(snow, now);  // no way in found: try the others first
+        nearFor_ = 0.0f;
+    }
+}
+
+int SnowTarget::Best(const SnowMap& snow, const GroundMap& ground, const glm::vec2& position, const glm::vec2& travel,
+                     float now, bool evenLeftAlone) const {
     int best = -1;
     float bestValue = 0.0f;
     snow.ForEachWithSnow([&](int cell, const glm::vec2& centre, int) {
-        if (!Worth(snow, ground, cell, now)) {
+        if (!Worth(snow, ground, cell, evenLeftAlone ? -std::numeric_limits<float>::infinity() : now)) {
             return;
         }
         const float value = Value(snow, cell, Cost(position, travel, centre));
@@ -69,13 +75,27 @@ std::optional<glm::vec2> SnowTarget::Pick(const SnowMap& snow, const GroundMap& 
             best = cell;
         }
     });
-    const bool keep = cell_ >= 0 && Worth(snow, ground, cell_, now) &&
-                      KEEP * bestValue <= Value(snow, cell_, Cost(position, travel, snow.Centre(cell_)));
-    const int chosen = keep ? cell_ : best;
-    if (chosen < 0) {
+    return best;
+}
+
+std::optional<glm::vec2> SnowTarget::Pick(const SnowMap& snow, const GroundMap& ground, const glm::vec2& position,
+                                          const glm::vec2& travel, float now) {
+    const std::size_t cells = static_cast<std::size_t>(snow.columns()) * snow.rows();
+    if (leftUntil_.size() != cells) {
+        leftUntil_.assign(cells, -std::numeric_limits<float>::infinity());
         cell_ = -1;
+    }
+    Watch(snow, position, now);
+    int best = Best(snow, ground, position, travel, now, false);
+    if (best < 0) {
+        best = Best(snow, ground, position, travel, now, true);
+    }
+    const bool keep = cell_ >= 0 && best >= 0 && Worth(snow, ground, cell_, now) &&
+                      KEEP * Value(snow, best, Cost(position, travel, snow.Centre(best))) <=
+                          Value(snow, cell_, Cost(position, travel, snow.Centre(cell_)));
+    cell_ = keep ? cell_ : best;
+    if (cell_ < 0) {
         return std::nullopt;
     }
-    cell_ = chosen;
-    return snow.Centre(chosen);
+    return snow.Centroid(cell_);
 }

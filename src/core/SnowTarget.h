@@ -11,18 +11,19 @@ class SnowMap;
 // way to it, a turn counting as distance, so snow ahead wins over snow just as near behind and a patch
 // over a stray tuft. The choice is kept until a
 // clearly better one turns up, so the car does not swing between two patches. Snow deep under an
-// obstacle is never chosen (no plough reaches it), and when no snow at all has been cleared for a while,
-// the patch around the target is left alone for a time, so one patch the car cannot get at does not
-// hold up the rest.
+// obstacle is never chosen (no plough reaches it), and when the car has spent a while near its target
+// without clearing any snow, the patch around the target is left alone for a time, so one patch the car
+// cannot get at does not hold up the rest (while nothing else is left, it is tried again all the same).
 class SnowTarget {
 public:
     static constexpr float TURN_COST = 4.0f;  // metres per radian of turning, for a car at least this fast:
     static constexpr float FAST = 10.0f;      // metres per second
     static constexpr float KEEP = 0.75f;  // the kept target must be worth less than this share of a new one
-    static constexpr float PATCH_RADIUS = 2.0f;  // metres around a cell that count as its patch
+    static constexpr float PATCH_RADIUS = 1.0f;  // metres around a cell whose blocks count as its patch
     static constexpr float COST_OFFSET = 5.0f;   // metres added to every way, so the nearest cell is no infinite win
     static constexpr float OUT_OF_REACH = 0.8f;  // metres inside an obstacle beyond which no plough reaches
-    static constexpr float GIVE_UP = 5.0f;       // seconds without any snow cleared
+    static constexpr float GIVE_UP = 4.0f;       // seconds near the target without any snow cleared
+    static constexpr float NEAR = 4.0f;          // metres from the target that count as near
     static constexpr float LEAVE_FOR = 20.0f;    // seconds the patch around the target is then left alone
     static constexpr float LEAVE_RADIUS = 2.5f;  // metres around the target that make that patch
 
@@ -40,8 +41,13 @@ private:
     bool Worth(const SnowMap& snow, const GroundMap& ground, int cell, float now) const;
     void LeavePatch(const SnowMap& snow, float now);
 
+    int Best(const SnowMap& snow, const GroundMap& ground, const glm::vec2& position, const glm::vec2& travel,
+             float now, bool evenLeftAlone) const;
+    void Watch(const SnowMap& snow, const glm::vec2& position, float now);
+
     int cell_ = -1;
-    int remaining_ = -1;   // the field's snow when it was last seen to shrink
-    float since_ = 0.0f;   // when that was
+    int remaining_ = -1;     // the field's snow at the last pick
+    float lastPick_ = 0.0f;
+    float nearFor_ = 0.0f;   // seconds spent near the target since snow was last cleared
     std::vector<float> leftUntil_;  // per snow cell: left alone until then
 };

@@ -7,8 +7,10 @@
 #include "pickups/CoinSpawner.h"
 #include "pickups/SnowmanSpawner.h"
 #include "progression/CarUnlockSystem.h"
+#include "progression/DailyReward.h"
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
+#include "ui/DebugUI.h"
 #include "ui/UIDirector.h"
 #include "vehicle/Player.h"
 
@@ -25,6 +27,8 @@ void StaticHelper::Init() {
     coinSpawner = FindFirstActive<CoinSpawner>();
     closestSnowArrow = FindFirstActive<ClosestSnowArrow>();
     tutorialController = FindFirstActive<TutorialController>();
+    dailyReward = FindFirstActive<DailyReward>();
+    debugUI = FindOnRoots<DebugUI>(engine::Scenes().ActiveScene(), debugUI);
 }
 
 void StaticHelper::Clear() {

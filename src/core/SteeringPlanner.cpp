@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/GroundMap.h"
 #include "core/SnowMap.h"
@@ -21,6 +19,7 @@ constexpr float CELL_REACH = 0.36f;
 // The car's body (1.1 wide, its blade 1.05 ahead and its tail 0.95 behind the origin) as five circles of
 // 0.59 along its length, this far ahead of its origin.
 constexpr float BODY[] = {0.85f, 0.45f, 0.05f, -0.35f, -0.75f};
+constexpr float BODY_REACH = 0.85f;  // the furthest circle from the origin
 // A spin-out starts to count once held this long (the car is still fast before).
 constexpr float LEAST_BRAKE = 0.5f;
 // How much of a spin-out its snow is counted for.
@@ -47,15 +46,17 @@ const std::vector<SteeringPlanner::Plan>& SteeringPlanner::SimplePlans() {
 }
 
 float SteeringPlanner::Slack(const GroundMap& ground, const glm::vec2& position, const glm::vec2& forward) {
-    float slack = ground.HoleDistance(position) - HOLE_CLEARANCE;
-    for (float ahead : BODY) {
-        slack = std::min(slack, ground.BlockDistance(position + forward * ahead) - BLOCK_CLEARANCE);
+    const float hole = ground.HoleDistance(position) - HOLE_CLEARANCE;
+    // Far from every obstacle the middle says it all: no circle of the body is further from it than this.
+    const float middle = ground.BlockDistance(position);
+    if (middle - BODY_REACH - BLOCK_CLEARANCE >= std::max(hole, 0.0f)) {
+        return hole;
     }
-    return slack;
-}
-
-bool SteeringPlanner::Safe(const GroundMap& ground, const glm::vec2& position, const glm::vec2& forward, float room) {
-    return Slack(ground, position, forward) >= room;
+    float block = middle;
+    for (float ahead : BODY) {
+        block = std::min(block, ground.BlockDistance(position + forward * ahead));
+    }
+    return std::min(hole, block - BLOCK_CLEARANCE);
 }
 
 SteeringPlanner::Decision SteeringPlanner::Choose(const Situation& situation, const SnowMap& snow,
@@ -77,18 +78,6 @@ SteeringPlanner::Decision SteeringPlanner::Choose(const Situation& situation, co
     }
     for (int i = 0; i < FRESH_PLANS; ++i) {
         Consider(Fresh(), situation, snow, ground);
-    }
-    if (std::getenv("PLAN_TRACE")) {
-        std::fprintf(stderr, "  best:");
-        for (int i = 0; i < best_.count; ++i) std::fprintf(stderr, " %d x %.2f", best_.moves[i].input, best_.moves[i].seconds);
-        std::fprintf(stderr, " brake %d safe=%d t=%.2f\n", best_.brake, bestOutcome_.safe, bestOutcome_.time);
-        if (kept_) {
-            const Plan again = Shifted(*kept_, situation.now - keptAt_);
-            const Outcome o = Evaluate(again, situation, snow, ground);
-            std::fprintf(stderr, "  kept:");
-            for (int i = 0; i < again.count; ++i) std::fprintf(stderr, " %d x %.2f", again.moves[i].input, again.moves[i].seconds);
-            std::fprintf(stderr, " brake %d safe=%d t=%.2f\n", again.brake, o.safe, o.time);
-        }
     }
     kept_ = best_;
     keptAt_ = situation.now;
@@ -128,13 +117,17 @@ SteeringPlanner::Plan SteeringPlanner::Shifted(const Plan& plan, float elapsed) 
     return shifted;
 }
 
+int SteeringPlanner::Roll(int outcomes) { return std::uniform_int_distribution<int>(0, outcomes - 1)(random_); }
+
+float SteeringPlanner::Between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+
+SteeringPlanner::Move SteeringPlanner::AnyMove() { return {Roll(3) - 1, Between(0.1f, 1.0f)}; }
+
 // One to three moves of any side and length: the search does not only refine what it has.
 SteeringPlanner::Plan SteeringPlanner::Fresh() {
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    Plan plan{{}, 1 + static_cast<int>(unit(random_) * MOST_MOVES_PER_PLAN) % MOST_MOVES_PER_PLAN,
-              unit(random_) < 0.5f ? -1 : 1};
+    Plan plan{{}, 1 + Roll(MOST_MOVES_PER_PLAN), Roll(2) == 0 ? -1 : 1};
     for (int i = 0; i < plan.count; ++i) {
-        plan.moves[i] = {static_cast<int>(unit(random_) * 3.0f) % 3 - 1, 0.1f + 0.9f * unit(random_)};
+        plan.moves[i] = AnyMove();
     }
     return plan;
 }
@@ -143,36 +136,32 @@ SteeringPlanner::Plan SteeringPlanner::Fresh() {
 // the other side to spin out on.
 SteeringPlanner::Plan SteeringPlanner::Vary(const Plan& plan) {
     Plan varied = plan;
-    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-    const int changes = unit(random_) < 0.5f ? 1 : 2;
+    const int changes = 1 + Roll(2);
     for (int c = 0; c < changes; ++c) {
-        const int at = varied.count > 0 ? static_cast<int>(unit(random_) * static_cast<float>(varied.count)) % varied.count : 0;
-        const int otherSide = unit(random_) < 0.5f ? 1 : 2;
-        switch (static_cast<int>(unit(random_) * 5.0f)) {
+        Move* moves = varied.moves.data();
+        const int at = varied.count > 0 ? Roll(varied.count) : 0;
+        switch (Roll(5)) {
             case 0:
                 if (varied.count > 0) {
-                    varied.moves[at].input = (varied.moves[at].input + 1 + otherSide) % 3 - 1;
+                    moves[at].input = (moves[at].input + 2 + Roll(2)) % 3 - 1;  // one of the two other sides
                 }
                 break;
             case 1:
                 if (varied.count > 0) {
-                    varied.moves[at].seconds =
-                        std::clamp(varied.moves[at].seconds * (0.5f + 1.3f * unit(random_)), STEP, MOST_MOVES);
+                    moves[at].seconds = std::clamp(moves[at].seconds * Between(0.5f, 1.8f), STEP, MOST_MOVES);
                 }
                 break;
             case 2:
                 if (varied.count < MOST_MOVES_PER_PLAN) {
-                    const int into = static_cast<int>(unit(random_) * static_cast<float>(varied.count + 1)) % (varied.count + 1);
-                    std::copy_backward(varied.moves.begin() + into, varied.moves.begin() + varied.count,
-                                       varied.moves.begin() + varied.count + 1);
-                    varied.moves[into] = {static_cast<int>(unit(random_) * 3.0f) % 3 - 1, 0.1f + 0.8f * unit(random_)};
+                    const int into = Roll(varied.count + 1);
+                    std::copy_backward(moves + into, moves + varied.count, moves + varied.count + 1);
+                    moves[into] = AnyMove();
                     ++varied.count;
                 }
                 break;
             case 3:
                 if (varied.count > 0) {
-                    std::copy(varied.moves.begin() + at + 1, varied.moves.begin() + varied.count,
-                              varied.moves.begin() + at);
+                    std::copy(moves + at + 1, moves + varied.count, moves + at);
                     --varied.count;
                 }
                 break;
@@ -196,11 +185,18 @@ SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situa
     float cleared = 0.0f;
     float doubt = std::numeric_limits<float>::infinity();  // the least room left over the doubt
     float least = std::numeric_limits<float>::infinity();  // the least room at all
+    float closest = std::numeric_limits<float>::infinity();  // the plough's closest pass by the target
+    const auto pass = [&] {
+        if (situation.target) {
+            closest = std::min(closest, glm::distance(s.position + s.Forward() * situation.plough.forward, *situation.target));
+        }
+    };
     const auto look = [&](float when, float extra) {
         const float slack = Slack(ground, s.position, s.Forward()) - extra;
         doubt = std::min(doubt, slack - LEAST_DOUBT - DOUBT_PER_SECOND * when);
         least = std::min(least, slack);
     };
+    int sweeps = 0;
     for (int m = 0; m < plan.count; ++m) {
         const Move& move = plan.moves[m];
         for (float left = move.seconds; left > 1e-4f && t < MOST_MOVES; left -= STEP) {
@@ -208,18 +204,24 @@ SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situa
             CarMotionModel::Step(s, situation.model, move.input, dt);
             t += dt;
             look(t, 0.0f);
-            cleared += Swept(snow, s, situation.plough) * (1.0f - 0.1f * t);
+            // The plough is two metres wide: a look every other step still sees every tuft it passes.
+            if (++sweeps % 2 == 0) {
+                pass();
+                cleared += Swept(snow, s, situation.plough) * (1.0f - 0.1f * t);
+            }
         }
     }
-    const float terminal = situation.target ? TerminalCost(s, situation.plough, *situation.target) : 0.0f;
+    // The way left to the target: from where the moves end, or none if they pass through it.
+    const float ending = situation.target ? TerminalCost(s, situation.plough, *situation.target) : 0.0f;
     float spun = t + MOST_BRAKE;
     for (float braking = 0.0f; braking < MOST_BRAKE; braking += STEP) {
         CarMotionModel::Step(s, situation.model, plan.brake, STEP);
         const float elapsed = t + braking + STEP;
         look(elapsed, 0.0f);
-        // Only the start of the spin-out, every other step: it backs the plan up, the moves do the work.
-        if (braking < COUNTED_BRAKE && static_cast<int>(braking / STEP) % 2 == 0) {
+        // Only the start of the spin-out, and more sparsely: it backs the plan up, the moves do the work.
+        if (braking < COUNTED_BRAKE && ++sweeps % 3 == 0) {
             cleared += BRAKE_WEIGHT * Swept(snow, s, situation.plough) * std::max(0.0f, 1.0f - 0.1f * elapsed);
+            pass();
         }
         if (braking >= LEAST_BRAKE && glm::length(s.velocity) < SPINNING) {
             spun = elapsed;
@@ -236,8 +238,8 @@ SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situa
     if (least < 0.0f) {
         return {false, spun, cleared, UNSAFE + least * 1e3f + cleared * 1e-3f};
     }
-    const float worth =
-        cleared - TERMINAL_WEIGHT * terminal + (plan.FirstInput() == situation.holding ? KEEP_BONUS : 0.0f);
+    const float way = situation.target ? std::min(ending, closest) : 0.0f;
+    const float worth = cleared - TERMINAL_WEIGHT * way + (plan.FirstInput() == situation.holding ? KEEP_BONUS : 0.0f);
     // Room short of the doubt costs, and the more the further: a close shave ahead is worth a detour.
     const float score = worth - DOUBT_COST * std::max(0.0f, -doubt);
     return {true, spun, cleared, score};
@@ -245,6 +247,9 @@ SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situa
 
 float SteeringPlanner::Swept(const SnowMap& snow, const CarMotionModel::State& s, const Plough& plough) {
     const glm::vec2 at = s.position + s.Forward() * plough.forward;
+    if (snow.SnowAround(at, plough.reach + CELL_REACH) == 0) {
+        return 0.0f;
+    }
     float count = 0.0f;
     snow.ForEachCellNear(at, plough.reach + CELL_REACH, [&](int cell, int n) {
         if (n > 0 && stamps_[cell] != stamp_ && glm::distance(snow.Centroid(cell), at) <= plough.reach) {
@@ -257,5 +262,5 @@ float SteeringPlanner::Swept(const SnowMap& snow, const CarMotionModel::State& s
 
 float SteeringPlanner::TerminalCost(const CarMotionModel::State& s, const Plough& plough, const glm::vec2& target) {
     const glm::vec2 travel = glm::dot(s.velocity, s.velocity) > 0.01f ? s.velocity : s.Forward();
-    return std::max(0.0f, SnowTarget::Cost(s.position + s.Forward() * plough.forward, travel, target) - NEAR_ENOUGH);
+    return SnowTarget::Cost(s.position + s.Forward() * plough.forward, travel, target);
 }

@@ -15,12 +15,13 @@ class SnowMap;
 // Chooses which side to hold by looking ahead through the car's motion model. The car cannot stop: the
 // only way to shed its speed is to hold one side until it spins on the spot, which takes it a good twenty
 // metres from full speed. So every plan is a few steering moves (hold a side, or none, for a while) and
-// then a side held until the car spins, and a plan counts as safe only if the car stays on the ground and
-// clear of obstacles all the way to that standstill. Among the safe plans the one that clears the most
-// snow, sooner counting more, and ends its moves closest to the target snow wins; only its first input is
-// used. The winner is kept and refined from look to look: each look tries it again from where the car
-// really is, a few variations of it, and a fixed set of simple plans, so a handful of plans per look
-// add up to a careful search.
+// then a side held until the car spins, and a plan that does not bring the car to that standstill on the
+// ground and clear of obstacles ranks below every plan that does. A plan is worth the snow it clears,
+// sooner counting more, less the way it leaves to the target snow (from where its moves end, or the
+// closest its plough passes by), less a price for every metre it runs short of the room the forecast's
+// doubt asks for. Only the winner's first moves are driven; it is kept and refined from look to look:
+// each look tries it again from where the car really is, a few variations of it, a fixed set of simple
+// plans and a few made up afresh, so a handful of plans per look add up to a careful search.
 class SteeringPlanner {
 public:
     static constexpr float STEP = 0.04f;          // seconds per look-ahead step
@@ -37,10 +38,9 @@ public:
     static constexpr float LEAST_DOUBT = 0.1f;
     static constexpr float DOUBT_PER_SECOND = 0.25f;
     static constexpr float DOUBT_COST = 100.0f;  // tufts a metre of room short of that costs
-    static constexpr float TERMINAL_WEIGHT = 2.0f;  // tufts a metre of remaining way to the target is worth
-    // Metres from the target within which being nearer is worth nothing more: the plough reaches it from
-    // there, and a car spinning beside snow it cannot get at must not prefer that to trying again.
-    static constexpr float NEAR_ENOUGH = 3.0f;
+    // Tufts a metre of way to the target is worth: the way left where the plan's moves end, or the closest
+    // the plough passes by it, if nearer.
+    static constexpr float TERMINAL_WEIGHT = 8.0f;
     static constexpr float BRAKE_WEIGHT = 0.5f;     // the spin-out's snow counts less: it is only a fallback
     static constexpr float KEEP_BONUS = 3.0f;       // tufts: holding on beats a change of equal worth
     static constexpr int VARIATIONS = 8;            // variations of the kept plan tried per look
@@ -78,7 +78,7 @@ public:
     struct Decision {
         Plan plan;              // to be followed from the look on, until the next look
         bool safe = true;       // the plan reaches a standstill on the ground, clear of obstacles
-        float safeTime = 0.0f;  // how long it stays safe (all of it when safe)
+        float safeTime = 0.0f;  // seconds until that standstill
         float snow = 0.0f;      // tufts it expects to clear
     };
 
@@ -88,7 +88,6 @@ public:
 
     // Metres the car at `position` heading along `forward` keeps beyond the clearances (negative: too close).
     static float Slack(const GroundMap& ground, const glm::vec2& position, const glm::vec2& forward);
-    static bool Safe(const GroundMap& ground, const glm::vec2& position, const glm::vec2& forward, float room = 0.0f);
 
 private:
     struct Outcome {
@@ -103,6 +102,9 @@ private:
     Outcome Evaluate(const Plan& plan, const Situation& situation, const SnowMap& snow, const GroundMap& ground);
     Plan Vary(const Plan& plan);
     Plan Fresh();
+    int Roll(int outcomes);  // 0 .. outcomes - 1
+    float Between(float lo, float hi);
+    Move AnyMove();
     static Plan Shifted(const Plan& plan, float elapsed);
     float Swept(const SnowMap& snow, const CarMotionModel::State& s, const Plough& plough);
     static float TerminalCost(const CarMotionModel::State& s, const Plough& plough, const glm::vec2& target);

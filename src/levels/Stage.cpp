@@ -86,7 +86,10 @@ void Stage::ApplyVisuals() {
 }
 
 void Stage::LateUpdate() {
-    if (grass && RemainingSnow() != lastGrassLeft) {
+    // Snow cleared to the end while the car lay wrecked completes the stage once a car is back (a continue);
+    // otherwise nothing would ever look again, since no count changes on an empty stage.
+    const bool carBack = clearedWhileWrecked_ && !IsCarDestroyed();
+    if (grass && (RemainingSnow() != lastGrassLeft || carBack)) {
         OnProgressed();
     }
 }
@@ -97,6 +100,7 @@ void Stage::OnProgressed() {
     if (UIDirector* ui = StaticHelper::uiDirector; ui && grass && grass->GetTotalObjects() > 0) {
         ui->SetStageProgress(1.0f - static_cast<float>(remaining) / static_cast<float>(grass->GetTotalObjects()));
     }
+    clearedWhileWrecked_ = remaining <= 0 && IsCarDestroyed();
     if (remaining <= 0 && !IsCarDestroyed() && !IsSnowmanSpawned()) {
         OnComplete();
     }

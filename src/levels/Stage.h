@@ -53,4 +53,6 @@ private:
     static bool IsCarDestroyed();
     int LevelNumber() const;
     void ApplyVisuals();
+
+    bool clearedWhileWrecked_ = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/scene/Euler.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/DelayedCalls.h"
+#include "ui/DebugUI.h"
 #include "vehicle/Audio.h"
 #include "vehicle/Car.h"
 
@@ -63,7 +64,8 @@ bool CoinSpawner::MaySpawnFieldCoin() const {
 }
 
 bool CoinSpawner::Roll() const {
-    return engine::Random::Value() <= (probability + accumulatedProbability) * grassDensityMultiplier;
+    return engine::Random::Value() <=
+           (probability + accumulatedProbability) * grassDensityMultiplier * DebugUI::CoinChanceMultiplier();
 }
 
 void CoinSpawner::Handle_OnGrassDestroyed(const glm::vec3& position) {

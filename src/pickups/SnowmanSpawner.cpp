@@ -16,6 +16,7 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/tween/TweenManager.h"
 #include "snow/GrassController.h"
+#include "ui/DebugUI.h"
 #include "vehicle/Audio.h"
 #include "vehicle/Car.h"
 
@@ -57,7 +58,8 @@ bool SnowmanSpawner::MaySpawn() const {
 }
 
 bool SnowmanSpawner::Roll() const {
-    return accumulatedProbability >= 1.0f || engine::Random::Value() <= probability;
+    const float m = DebugUI::SnowmanChanceMultiplier();
+    return accumulatedProbability * m >= 1.0f || engine::Random::Value() <= probability * m;
 }
 
 void SnowmanSpawner::Handle_OnGrassDestroyed(const glm::vec3& position) {

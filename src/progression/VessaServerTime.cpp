@@ -15,7 +15,8 @@ bool VessaServerTime::IsTimeFresh() {
         return true;
     }
     auto served = static_cast<std::int32_t>(ServedTimestamp());
-    if (served == PersistentData::LoadLastConfigTimestamp()) {
+    // No configuration served yet: nothing is known about now, and the stored time must stay.
+    if (served == 0 || served == PersistentData::LoadLastConfigTimestamp()) {
         return false;
     }
     PersistentData::SaveLastConfigTimestamp(served);

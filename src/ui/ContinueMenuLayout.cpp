@@ -23,6 +23,7 @@ constexpr glm::vec2 TOP{0.5f, 1.0f};
 constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr float RING = 330.0f;
+constexpr float BUTTON_Y = -390.0f;
 constexpr float BUTTON = 236.0f;
 // The car fills the middle of the screen.
 constexpr float CAR_ZOOM = 1.7f;
@@ -35,12 +36,12 @@ void BuildViews(engine::GameObject& root, ContinueMenu& menu) {
     engine::GameObject& special = UIFactory::Fill(root, "SpecialView");
     menu.SpecialView = &special;
     menu.LevelProgressSpecial = &ProgressBarLayout::Build(special, "LevelProgressSpecial", TOP, {0.0f, -520.0f});
-    menu.filledLives = &HudPieces::LivesRow(special, "Lives", {TOP, {0.0f, -640.0f}, {700.0f, 100.0f}}, 84.0f);
+    menu.filledLives = &HudPieces::LivesRow(special, "Lives", {TOP, {0.0f, -650.0f}, {700.0f, 110.0f}}, 96.0f);
 }
 
-// Puffs that rise from the bonnet and thin out, over and over.
+// Puffs that rise from the engine at the car's front and thin out, over and over.
 engine::GameObject& BuildSmoke(engine::GameObject& root) {
-    engine::GameObject& smoke = UIFactory::Element(root, "CarSmoke", {CENTRE, {-120.0f, 260.0f}, {300.0f, 300.0f}});
+    engine::GameObject& smoke = UIFactory::Element(root, "CarSmoke", {CENTRE, {110.0f, 150.0f}, {300.0f, 300.0f}});
     const glm::vec3 puffs[] = {{-40.0f, 0.0f, 0.0f}, {30.0f, 30.0f, 0.35f}, {-5.0f, 70.0f, 0.7f}};
     int n = 0;
     for (const glm::vec3& puff : puffs) {
@@ -58,21 +59,21 @@ engine::GameObject& BuildSmoke(engine::GameObject& root) {
 }
 
 void BuildCarScene(engine::GameObject& root, ContinueMenu& menu) {
-    engine::GameObject& view = UIFactory::Element(root, "CarView", {CENTRE, {0.0f, 170.0f}, {1080.0f, 640.0f}});
+    engine::GameObject& view = UIFactory::Element(root, "CarView", {CENTRE, {0.0f, 70.0f}, {1080.0f, 640.0f}});
     menu.carView = &view.AddComponent<UIModelView>();
     menu.carView->zoom = CAR_ZOOM;
     menu.CarSmoke = &BuildSmoke(root);
     engine::Image& wrench =
-        HudPieces::Picture(root, "Wrench", "icon_wrench", {CENTRE, {270.0f, 250.0f}, glm::vec2(190.0f)}, UIStyle::SwitchOff);
+        HudPieces::Picture(root, "Wrench", "icon_wrench", {CENTRE, {-330.0f, -10.0f}, glm::vec2(190.0f)}, UIStyle::SwitchOff);
     wrench.gameObject().AddComponent<WrenchController>();
     menu.ContinueCarWrench = &wrench.gameObject();
 }
 
 // The round button in its countdown ring, with the word under it; the button pops in and then breathes.
 void BuildContinueButton(engine::GameObject& root, ContinueMenu& menu) {
-    menu.timer = &HudPieces::TimerRing(root, "Timer", {CENTRE, {0.0f, -330.0f}, glm::vec2(RING)});
+    menu.timer = &HudPieces::TimerRing(root, "Timer", {CENTRE, {0.0f, BUTTON_Y}, glm::vec2(RING)});
     UIButton& button = UIFactory::RoundButton(root, "ContinueButton", ButtonColor::Green, "",
-                                              {CENTRE, {0.0f, -330.0f}, glm::vec2(BUTTON)}, [&menu] { menu.OnContinue(); });
+                                              {CENTRE, {0.0f, BUTTON_Y}, glm::vec2(BUTTON)}, [&menu] { menu.OnContinue(); });
     engine::GameObject& b = button.gameObject();
     auto& icons = b.AddComponent<ContinueButtonController>();
     const UIPlace icon{CENTRE, {8.0f, 6.0f}, glm::vec2(UIStyle::ICON * 1.3f)};

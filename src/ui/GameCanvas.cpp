@@ -5,9 +5,19 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/AdvertPlaceholder.h"
 #include "ui/AdvertPlaceholderLayout.h"
+#include "ui/AndrodiRatePopup.h"
+#include "ui/AndrodiRatePopupLayout.h"
+#include "ui/ChallengeBeginPopupLayout.h"
+#include "ui/ChallengeGoalPopupLayout.h"
+#include "ui/ChallengeStartPopupLayout.h"
 #include "ui/CoinsHudLayout.h"
 #include "ui/ContinueMenuLayout.h"
+#include "ui/CustomizeMenu.h"
+#include "ui/CustomizeMenuLayout.h"
+#include "ui/DailyRewardPopup.h"
+#include "ui/DailyRewardPopupLayout.h"
 #include "ui/GameOverMenuLayout.h"
+#include "ui/GameWinMenuLayout.h"
 #include "ui/GameplayMenuLayout.h"
 #include "ui/MainMenu.h"
 #include "ui/MainMenuLayout.h"
@@ -30,9 +40,17 @@ UIDirector& GameCanvas::Build(engine::Scene& scene) {
     director.gameplayMenu = &GameplayMenuLayout::Build(canvasObject);
     director.continueMenu = &ContinueMenuLayout::Build(canvasObject);
     director.gameOverMenu = &GameOverMenuLayout::Build(canvasObject);
+    director.gameWinMenu = &GameWinMenuLayout::Build(canvasObject);
+    // The shop shows the balance above it, for buying.
+    director.customizeMenu = &CustomizeMenuLayout::Build(canvasObject);
     // The balance shows over the level screens; popups cover it.
     director.coinsHud = &CoinsHudLayout::Build(canvasObject);
     director.outOfLivesPopup = &OutOfLivesPopupLayout::Build(canvasObject);
+    director.challengeGoalPopup = &ChallengeGoalPopupLayout::Build(canvasObject);
+    director.challengeStartPopup = &ChallengeStartPopupLayout::Build(canvasObject);
+    director.challengeBeginPopup = &ChallengeBeginPopupLayout::Build(canvasObject);
+    director.dailyRewardPopup = &DailyRewardPopupLayout::Build(canvasObject);
+    director.androidRatePopup = &AndrodiRatePopupLayout::Build(canvasObject);
     // The pause lies over everything, the gameplay screen included.
     director.pause = &PauseMenuLayout::Build(canvasObject);
     AdvertPlaceholderLayout::Build(scene).Attach();

@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr float LIFE_MOVE_DELAY = 0.02f;
-constexpr float LIFE_HOLD = 0.4f;
+// How long the lost life lies on its place before it goes.
+constexpr float LIFE_HOLD = 0.42f;
 constexpr float LIFE_SWELL = 1.1f;
 constexpr float LIFE_SWELL_TIME = 0.25f;
 constexpr float LIFE_SHRINK_TIME = 0.5f;
@@ -38,15 +38,6 @@ engine::TweenHandle ScaleTo(engine::Transform& t, float scale, float duration) {
 }
 
 GameController* Game() { return StaticHelper::gameController; }
-
-// Moves `element` so its centre lies on `target`'s centre.
-void PlaceOn(engine::GameObject& element, const engine::GameObject& target) {
-    auto* moved = element.GetComponent<engine::RectTransform>();
-    const auto* spot = target.GetComponent<engine::RectTransform>();
-    if (moved && spot) {
-        moved->anchoredPosition += spot->CanvasRect().center() - moved->CanvasRect().center();
-    }
-}
 
 }  // namespace
 
@@ -113,9 +104,8 @@ void GameOverMenu::ShowChallengeView() {
         engine::GameObject* lost = filledLives->GetElementByIterator(before - 1);
         filledLives->ForgetElement(before - 1);
         filledLives->SetFill(before - 1, full);
-        if (lost && filledLives->gameObject().parent()) {
-            lost->transform().SetParent(&filledLives->gameObject().parent()->transform(), false);
-            LoseLife(*lost);
+        if (lost) {
+            LoseLife(*lost, filledLives->GetElementByIterator(before - 1));
         }
     }
     if (LivesText) {
@@ -125,22 +115,19 @@ void GameOverMenu::ShowChallengeView() {
     UIObjects::SetActive(WatchAdButton, before - 1 <= 0 && ChallengeRevive::Available());
 }
 
-// Out of the row, the lost life waits on its empty place, swells and shrinks away. It stays hidden
-// until it is there, since the row lays its places out at the next frame.
-void GameOverMenu::LoseLife(engine::GameObject& life) {
-    life.SetActive(false);
+// Out of the row, the lost life lies on its empty place, swells and shrinks away. It rides on that
+// place, so it is there wherever the row lays the place out; without one it stays beside the row.
+void GameOverMenu::LoseLife(engine::GameObject& life, engine::GameObject* place) {
+    engine::GameObject* holder = place ? place : filledLives->gameObject().parent();
+    if (holder) {
+        life.transform().SetParent(&holder->transform(), false);
+    }
+    if (auto* rect = life.GetComponent<engine::RectTransform>(); rect && place) {
+        rect->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), rect->sizeDelta);
+    }
     engine::Transform& t = life.transform();
-    UIElementFill* row = filledLives;
-    const int slot = PersistentData::LoadSpecialLevelLives();
     engine::Tweens()
         .Sequence()
-        .AppendInterval(LIFE_MOVE_DELAY)
-        .AppendCallback([&life, row, slot] {
-            if (engine::GameObject* place = row->GetElementByIterator(slot)) {
-                PlaceOn(life, *place);
-            }
-            life.SetActive(true);
-        })
         .AppendInterval(LIFE_HOLD)
         .Append(ScaleTo(t, LIFE_SWELL, LIFE_SWELL_TIME))
         .Append(ScaleTo(t, 0.0f, LIFE_SHRINK_TIME))

@@ -52,6 +52,6 @@ private:
     void ShowNormalView(bool delayed);
     void OfferRestart(bool fade);
     void ShowChallengeView();
-    void LoseLife(engine::GameObject& life);
+    void LoseLife(engine::GameObject& life, engine::GameObject* place);
     static void RequestInterstitial();
 };

@@ -212,7 +212,8 @@ GameplayMenu& GameplayMenuLayout::Build(engine::GameObject& canvas) {
     BuildViews(root, menu);
     menu.LevelText = &UIFactory::Label(root, "LevelText", "", UIStyle::HEADING, {TOP, {0.0f, -150.0f}, {620.0f, 100.0f}});
     menu.LevelText->color = UIStyle::Sun;
-    menu.ClearAllSnowTutorial = &BuildClearAllSnowHint(root);
+    // A first-level hint: the challenge view has no place for it.
+    menu.ClearAllSnowTutorial = &BuildClearAllSnowHint(*menu.SimpleView);
     menu.Controls = &BuildControls(root);
     BuildBigControls(root);
     menu.StageCleared = &BuildStageCleared(root);

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float SHADOW_DROP = 7.0f;
-constexpr glm::vec4 NO_LIFE{0.290f, 0.400f, 0.560f, 0.55f};
 constexpr float BAR_INSET = 8.0f;
 constexpr glm::vec4 RING_BACK{0.075f, 0.157f, 0.298f, 0.45f};
 
@@ -52,7 +51,7 @@ UIElementFill& HudPieces::LivesRow(engine::GameObject& parent, const std::string
     // The templates stay hidden; the row shows their copies.
     const UIPlace one{glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(heart)};
     fill.FilledElement = &Picture(row, "Life", "icon_heart", one, Life).gameObject();
-    fill.EmptyElement = &Picture(row, "NoLife", "icon_heart", one, NO_LIFE).gameObject();
+    fill.EmptyElement = &Picture(row, "NoLife", "icon_heart", one, UIStyle::SwitchOff).gameObject();
     fill.FilledElement->SetActive(false);
     fill.EmptyElement->SetActive(false);
     return fill;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GameController.h"
+#include "core/StaticHelper.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/ads/AdService.h"
@@ -12,6 +14,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/DailyReward.h"
+#include "progression/SpecialLevelState.h"
+#include "ui/SpecialButton.h"
 #include "ui/UIDirector.h"
 #include "ui/UISound.h"
 
@@ -40,6 +45,9 @@ void MainMenu::Show(bool with_animation) {
     }
     UpdateSpecialStageButton(false);
     OfferPopups();
+    if (StaticHelper::dailyReward) {
+        StaticHelper::dailyReward->timeToShopPopup = DAILY_REWARD_DELAY;
+    }
 }
 
 void MainMenu::OfferPopups() {
@@ -81,7 +89,7 @@ void MainMenu::Hide(bool with_animation) {
     engine::Delayed().CancelByTag(SHOW_ANIMATION_ID);
 }
 
-void MainMenu::UpdateSpecialStageButton(bool) {
+void MainMenu::UpdateSpecialStageButton(bool with_animation) {
     if (!VessaConfigAccess::GetSpecialLevelEnabled()) {
         SetActive(SpecialLevelButton, false);
         if (Customize) {
@@ -94,6 +102,9 @@ void MainMenu::UpdateSpecialStageButton(bool) {
             Customize->anchoredPosition.x = CUSTOMIZE_X_WITH_CHALLENGE;
         }
         SetActive(SpecialLevelButton, true);
+        if (auto* button = SpecialLevelButton ? SpecialLevelButton->GetComponent<SpecialButton>() : nullptr) {
+            button->UpdateData(with_animation);
+        }
     }
 }
 
@@ -134,4 +145,21 @@ void MainMenu::OnCustomizeButton() {
         owner->EnterCustomize(true);
     }
     UISound::Play(&Audio::uiClick);
+}
+
+void MainMenu::OnSpecialLevelButton() {
+    const SpecialLevelState::Entry entry = SpecialLevelState::Press();
+    if (!owner) {
+        return;
+    }
+    switch (entry) {
+        case SpecialLevelState::Entry::GoalPopup: owner->EnterChallengesGoalPopup(true); break;
+        case SpecialLevelState::Entry::OutOfLives: owner->EnterOutOfLivesPopup(true); break;
+        case SpecialLevelState::Entry::Start:
+            owner->EnterChallengesStartPopup(true);
+            if (StaticHelper::gameController) {
+                StaticHelper::gameController->SpecialLevel();
+            }
+            break;
+    }
 }

@@ -15,6 +15,8 @@ public:
     static constexpr int SHOW_ANIMATION_ID = 421;
     static constexpr float SHOW_DELAY = 0.25f;
     static constexpr float LOGO_FADE = 0.5f;
+    // The daily reward's offer comes this long after each showing.
+    static constexpr float DAILY_REWARD_DELAY = 1.0f;
     // Where the car-shop button sits with the challenge button beside it.
     static constexpr float CUSTOMIZE_X_WITH_CHALLENGE = 275.0f;
 
@@ -35,6 +37,7 @@ public:
     void OnPlayButton();
     void OnSettingsButton();
     void OnCustomizeButton();
+    void OnSpecialLevelButton();
 
 private:
     void DoShow(bool with_animation);

@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/MainMenu.h"
+#include "ui/SpecialButton.h"
+#include "ui/SpecialButtonLayout.h"
 #include "ui/UIButton.h"
 #include "ui/UIFactory.h"
 #include "ui/UIGlow.h"
@@ -78,5 +80,8 @@ MainMenu& MainMenuLayout::Build(engine::GameObject& canvas) {
                                             {BOTTOM, {0.0f, 200.0f}, {470.0f, 170.0f}},
                                             [&menu] { menu.OnCustomizeButton(); });
     menu.Customize = customize.gameObject().GetComponent<engine::RectTransform>();
+    menu.SpecialLevelButton = &SpecialButtonLayout::Build(root, {BOTTOM, {-MainMenu::CUSTOMIZE_X_WITH_CHALLENGE, 200.0f}, {470.0f, 170.0f}},
+                                                          [&menu] { menu.OnSpecialLevelButton(); })
+                                   .gameObject();
     return menu;
 }

@@ -5,9 +5,16 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiInspector.h"
+#include "ui/ChallengeBeginPopup.h"
+#include "ui/ChallengeGoalPopup.h"
+#include "ui/ChallengeStartPopup.h"
+#include "ui/AndrodiRatePopup.h"
 #include "ui/CoinsHud.h"
 #include "ui/ContinueMenu.h"
+#include "ui/CustomizeMenu.h"
+#include "ui/DailyRewardPopup.h"
 #include "ui/GameOverMenu.h"
+#include "ui/GameWinMenu.h"
 #include "ui/GameplayMenu.h"
 #include "ui/MainMenu.h"
 #include "ui/OutOfLivesPopup.h"
@@ -37,8 +44,9 @@ void UIDirector::Start() {
     if (StaticHelper::gameController) {
         coinsToken_ = StaticHelper::gameController->OnCoinsChanged.Subscribe([this](int amt) { OnCoinsChanged(amt); });
     }
-    for (UIPanel* popup : {androidRatePopup, static_cast<UIPanel*>(outOfLivesPopup), challengeGoalPopup,
-                           challengeStartPopup, challengeBeginPopup, dailyRewardPopup}) {
+    for (UIPanel* popup : {static_cast<UIPanel*>(androidRatePopup), static_cast<UIPanel*>(outOfLivesPopup), static_cast<UIPanel*>(challengeGoalPopup),
+                           static_cast<UIPanel*>(challengeStartPopup), static_cast<UIPanel*>(challengeBeginPopup),
+                           static_cast<UIPanel*>(dailyRewardPopup)}) {
         if (popup) {
             popup->Hide(false);
         }
@@ -142,6 +150,9 @@ void UIDirector::SetLevelNumber(int level, bool special) {
     if (gameOverMenu) {
         gameOverMenu->SetLevelNumber(level, special);
     }
+    if (gameWinMenu) {
+        gameWinMenu->SetLevelNumber(level, special);
+    }
     if (coinsHud) {
         coinsHud->CheckShow(level);
     }
@@ -156,6 +167,9 @@ void UIDirector::SetLevelProgress(int stageCount, int stage) {
     if (gameOverMenu) {
         gameOverMenu->SetProgress(stageCount, stage);
     }
+    if (gameWinMenu) {
+        gameWinMenu->SetProgress(stageCount, stage);
+    }
     if (continueMenu) {
         continueMenu->SetProgress(stageCount, stage);
     }
@@ -169,12 +183,19 @@ void UIDirector::SetStageProgress(float progrss) {
     if (gameOverMenu) {
         gameOverMenu->SetProgressInStage(progrss);
     }
+    if (gameWinMenu) {
+        gameWinMenu->SetProgressInStage(progrss);
+    }
     if (continueMenu) {
         continueMenu->SetProgressInStage(progrss);
     }
 }
 
-void UIDirector::OnCoinsChanged(int) {}
+void UIDirector::OnCoinsChanged(int) {
+    if (customizeMenu) {
+        customizeMenu->OnCoinCountChanged();
+    }
+}
 
 void UIDirector::HideHomeButtonInGameplay() {
     if (gameplayMenu) {

@@ -8,11 +8,18 @@
 #include "platform/scene/Component.h"
 
 class UIPanel;
+class AndrodiRatePopup;
 class MainMenu;
 class SettingsMenu;
+class ChallengeBeginPopup;
+class ChallengeGoalPopup;
+class ChallengeStartPopup;
 class CoinsHud;
+class CustomizeMenu;
+class DailyRewardPopup;
 class ContinueMenu;
 class GameOverMenu;
+class GameWinMenu;
 class GameplayMenu;
 class OutOfLivesPopup;
 class PauseMenu;
@@ -25,16 +32,16 @@ public:
     SettingsMenu* settingsMenu = nullptr;
     GameplayMenu* gameplayMenu = nullptr;
     GameOverMenu* gameOverMenu = nullptr;
-    UIPanel* gameWinMenu = nullptr;
+    GameWinMenu* gameWinMenu = nullptr;
     ContinueMenu* continueMenu = nullptr;
-    UIPanel* customizeMenu = nullptr;
+    CustomizeMenu* customizeMenu = nullptr;
     CoinsHud* coinsHud = nullptr;
-    UIPanel* androidRatePopup = nullptr;
+    AndrodiRatePopup* androidRatePopup = nullptr;
     OutOfLivesPopup* outOfLivesPopup = nullptr;
-    UIPanel* challengeGoalPopup = nullptr;
-    UIPanel* challengeStartPopup = nullptr;
-    UIPanel* challengeBeginPopup = nullptr;
-    UIPanel* dailyRewardPopup = nullptr;
+    ChallengeGoalPopup* challengeGoalPopup = nullptr;
+    ChallengeStartPopup* challengeStartPopup = nullptr;
+    ChallengeBeginPopup* challengeBeginPopup = nullptr;
+    DailyRewardPopup* dailyRewardPopup = nullptr;
     PauseMenu* pause = nullptr;
 
     void EnterMainMenu(bool with_animation);

@@ -76,8 +76,6 @@ void UIModelView::OnDestroy() {
 
 void UIModelView::LateUpdate() { FitPicture(); }
 
-glm::ivec2 UIModelView::PictureSize() const { return target_ ? target_->size() : glm::ivec2(0); }
-
 // The picture follows the element's size on screen, so it stays sharp; the camera sees exactly the
 // element's rectangle at the anchor's scale.
 void UIModelView::FitPicture() {

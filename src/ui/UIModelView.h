@@ -32,8 +32,6 @@ public:
 
     // The parent of the shown models.
     engine::GameObject& Anchor();
-    // The picture's pixel size the camera draws at now (0 before the first frame on screen).
-    glm::ivec2 PictureSize() const;
 
 protected:
     void Awake() override;

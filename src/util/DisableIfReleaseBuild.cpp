@@ -12,8 +12,10 @@ constexpr bool kDebugBuild = true;
 
 }  // namespace
 
+bool DisableIfReleaseBuild::DevelopmentToolsOn() { return StaysActive(kDebugBuild); }
+
 void DisableIfReleaseBuild::Start() {
-    if (!StaysActive(kDebugBuild)) {
+    if (!DevelopmentToolsOn()) {
         gameObject().SetActive(false);
     }
 }

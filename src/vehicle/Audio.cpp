@@ -38,7 +38,7 @@ Json ReadJson(const std::filesystem::path& file, std::vector<std::string>& probl
     text << in.rdbuf();
     try {
         return Json::parse(text.str());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // out_of_range too, for numbers past the double range
         problems.push_back(std::string("is not valid JSON: ") + error.what());
         return nullptr;
     }

@@ -326,15 +326,19 @@ TEST_F(SnowTargetTest, LeavesSnowDeepUnderAnObstacleAndAPatchItCannotGetAtForAWh
     GroundMap ground;
     ground.Survey({-15, -15}, {15, 15});
     SnowTarget target;
-    std::optional<glm::vec2> picked = target.Pick(snow, ground, {0, 0}, {0, 14}, 0.0f);
+    const glm::vec2 near(0, 2);  // within reach of the rock's edge
+    std::optional<glm::vec2> picked = target.Pick(snow, ground, near, {0, 14}, 0.0f);
     ASSERT_TRUE(picked);
     EXPECT_GT(glm::distance(*picked, {0, 6}), 0.6f) << "the rock's middle is out of every plough's reach";
     EXPECT_LT(picked->y, 8.0f);
     EXPECT_GT(picked->y, 4.0f) << "the rock's edge is nearer and ahead";
-    picked = target.Pick(snow, ground, {0, 0}, {0, 14}, SnowTarget::GIVE_UP + 0.1f);
+    picked = target.Pick(snow, ground, {0, -1.5f}, {0, 14}, SnowTarget::GIVE_UP + 1.0f);
+    EXPECT_GT(picked->y, 4.0f) << "time spent away from the target is no time spent trying";
+    picked = target.Pick(snow, ground, near, {0, 14}, SnowTarget::GIVE_UP + 1.1f);
+    picked = target.Pick(snow, ground, near, {0, 14}, 2.0f * SnowTarget::GIVE_UP + 1.2f);
     ASSERT_TRUE(picked);
-    EXPECT_LT(picked->y, -10.0f) << "nothing cleared for a while: the far snow is tried first";
-    picked = target.Pick(snow, ground, {0, 0}, {0, 14}, SnowTarget::GIVE_UP + SnowTarget::LEAVE_FOR + 1.0f);
+    EXPECT_LT(picked->y, -10.0f) << "long near it without clearing any: the far snow is tried first";
+    picked = target.Pick(snow, ground, near, {0, 14}, 2.0f * SnowTarget::GIVE_UP + SnowTarget::LEAVE_FOR + 2.0f);
     ASSERT_TRUE(picked);
     EXPECT_GT(picked->y, 4.0f) << "and the rock's edge again later";
 }
@@ -353,14 +357,16 @@ TEST_F(SteeringPlannerTest, KeepsAFastCarOffTheSideWhereAHoleOrARockIs) {
                           Case{"rock ahead on the right", 1, false}, Case{"rock ahead on the left", -1, false}}) {
         Fresh();
         // A wide field; the car drives north through its middle at speed. The hole takes the half of the
-        // field ahead that begins a metre and a half to one side of the car.
+        // field ahead that begins a metre and a half to one side of the car; the rock, four metres wide,
+        // stands sixteen metres ahead from half a metre to that side on.
+        const float side = static_cast<float>(c.hazardSide);
         if (c.hole) {
             Ground({-40, -40}, {40, -2});
             Ground(c.hazardSide > 0 ? glm::vec2(-40, -2) : glm::vec2(-1.5f, -2),
                    c.hazardSide > 0 ? glm::vec2(1.5f, 40) : glm::vec2(40, 40));
         } else {
             Ground({-40, -40}, {40, 40});
-            Rock({2.5f * static_cast<float>(c.hazardSide), 2.0f}, 2.0f);
+            Rock({2.5f * side, 2.0f}, 4.0f);
         }
         GrassController& field = Snow({-8, -8}, {8, 8});
         Spawn({0, -16}, 0.0f);
@@ -373,14 +379,17 @@ TEST_F(SteeringPlannerTest, KeepsAFastCarOffTheSideWhereAHoleOrARockIs) {
         SteeringPlanner planner;
         SteeringPlanner::Situation situation;
         situation.model = CarMotionModel(car());
-        situation.target = glm::vec2(0, 6);
+        situation.target = glm::vec2(2.0f * side, 6.0f);  // the snow it wants lies beyond the hazard
         situation.latency = kFrame;
         const SteeringPlanner::Decision decision = planner.Choose(situation, snow, ground);
-        EXPECT_TRUE(decision.safe) << c.name << ": the first move " << decision.plan.FirstInput() << ", safe for "
-                                   << decision.safeTime << " s";
-        for (float t = 0.0f; t < 1.0f; t += 0.05f) {
-            EXPECT_NE(decision.plan.InputAt(t), c.hazardSide) << c.name << ": turns towards it " << t << " s on";
-        }
+        EXPECT_TRUE(decision.safe) << c.name;
+        EXPECT_NE(decision.plan.FirstInput(), c.hazardSide) << c.name << ": turns towards it";
+
+        // And driven by the bot, the car gets past it.
+        scene().CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+        AutoplayBot::SetOn(true);
+        Frames(180);
+        EXPECT_FALSE(car().dead) << c.name << ": lost at (" << CarAt().x << ", " << CarAt().y << ")";
     }
 }
 

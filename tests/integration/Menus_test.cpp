@@ -49,7 +49,8 @@ TEST_F(MenusInGame, TheFirstLaunchOffersOnlyTheHintAndTheTapToPlay) {
     const auto ui = Ui();
     EXPECT_EQ(ui["screen"], "mainMenu");
     EXPECT_EQ(ui["panels"], nlohmann::json{"MainMenu"});
-    EXPECT_EQ(ui["clickable"], nlohmann::json{"Canvas/MainMenu/PlayArea"});
+    // Besides the debug menu's corner button, which driven runs always have.
+    EXPECT_EQ(ui["clickable"], (nlohmann::json{"Canvas/MainMenu/PlayArea", "DebugButton/Open"}));
     EXPECT_TRUE(HasLabel(ui, "CLEAR ALL THE SNOW!"));
     EXPECT_TRUE(HasLabel(ui, "TAP TO PLAY"));
 }

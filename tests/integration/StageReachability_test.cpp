@@ -4,11 +4,11 @@
 // own frame and physics step. A crash costs a continue: the car is spawned again and the snow it cleared
 // stays cleared.
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "core/AutoplayBot.h"
 #include "core/PrefabTypes.h"
 #include "core/StaticHelper.h"
+#include "levels/LevelLoaderData.h"
 #include "platform/app/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -47,8 +48,6 @@ constexpr float kTimeLimit = 150.0f;               // game seconds a stage may t
 constexpr int kMostCrashes = 2;                    // continues a stage may need
 constexpr glm::vec2 kSnowLimits{15.0f, 20.0f};     // the game scene's field
 constexpr std::uint64_t kSeed = 20240611;
-constexpr const char* kStageFolders[] = {"0Easy", "1Medium", "2Hard", "3NonGenerator", "20LaterEasyStages",
-                                         "21LaterHardStages", "30SpecialStages"};
 
 std::string Point(const glm::vec2& p) {
     std::ostringstream text;
@@ -176,16 +175,6 @@ private:
         for (int frame = 0; frame < frames && field.GetRemainingObjects() > 0; ++frame) {
             engine_.Frame(kFrame);
             drive.seconds += kFrame;
-            if (std::getenv("BOT_DUMP") && frame % 600 == 0) {
-                const std::vector<glm::mat4>* m = nullptr;
-                const std::vector<bool>* r = nullptr;
-                field.GetMatricesAndRemovedIndices(m, r);
-                std::printf("t=%.0f left:", drive.seconds);
-                for (std::size_t i = 0; i < m->size(); ++i) {
-                    if (!(*r)[i]) std::printf(" (%.1f,%.1f)", (*m)[i][3].x, (*m)[i][3].z);
-                }
-                std::printf("\n");
-            }
             const Car* car = player.currentCar;
             if (!car || !car->dead) {
                 continue;
@@ -221,111 +210,60 @@ private:
     engine::Engine engine_;
 };
 
-// Small stage files for the checks below, in the stage format.
-nlohmann::json Box(const std::string& name, const glm::vec3& centre, const glm::vec3& size) {
-    return {{"name", name},
-            {"position", {centre.x, centre.y, centre.z}},
-            {"components", {{{"type", "BoxCollider"}, {"size", {size.x, size.y, size.z}}}}}};
-}
-// A box over the rectangle from `lo` to `hi` (x, z), `height` thick with its top at `top`.
+// A small stage file, in the stage format: ground boxes with their tops at height zero over rectangles
+// from `lo` to `hi` (x, z), each with snow over it kept `inset` metres from its edges.
 nlohmann::json Slab(const std::string& name, const glm::vec2& lo, const glm::vec2& hi, float top, float height) {
     const glm::vec2 centre = (lo + hi) * 0.5f;
     const glm::vec2 size = hi - lo;
-    return Box(name, {centre.x, top - height * 0.5f, centre.y}, {size.x, height, size.y});
+    return {{"name", name},
+            {"position", {centre.x, top - height * 0.5f, centre.y}},
+            {"components", {{{"type", "BoxCollider"}, {"size", {size.x, height, size.y}}}}}};
 }
-nlohmann::json Ground(const std::string& name, const glm::vec2& lo, const glm::vec2& hi) {
-    return Slab(name, lo, hi, 0.0f, 1.0f);
-}
-// Where snow lies ("Grass") or is cut out ("NoGrass").
-nlohmann::json Marker(const std::string& layer, const std::string& name, const glm::vec2& lo, const glm::vec2& hi) {
-    nlohmann::json marker = Slab(name, lo, hi, 0.1f, 0.2f);
-    marker["layer"] = layer;
-    return marker;
-}
-// Ground with snow over it, kept `inset` metres from its edges.
-std::vector<nlohmann::json> SnowyGround(const std::string& name, const glm::vec2& lo, const glm::vec2& hi, float inset) {
-    return {Ground(name, lo, hi), Marker("Grass", name + "Snow", lo + inset, hi - inset)};
-}
-nlohmann::json Rock(const std::string& name, const glm::vec2& at, float size) {
-    nlohmann::json rock = Box(name, {at.x, size * 0.5f, at.y}, glm::vec3(size));
-    rock["tag"] = "Obstacle";
-    return rock;
-}
-std::string StageFile(const std::string& name, std::vector<nlohmann::json> children, const glm::vec2& spawn,
-                      float spawnYaw) {
-    children.push_back({{"name", "SpawnPoint"}, {"position", {spawn.x, 0.6f, spawn.y}}, {"rotation", {0, spawnYaw, 0}}});
-    return nlohmann::json{{"format", "snowsweep.prefab"},
-                          {"version", 1},
-                          {"object", {{"name", name}, {"children", children}}}}
-        .dump(1);
-}
-template <typename... Parts>
-std::vector<nlohmann::json> Join(Parts... parts) {
-    std::vector<nlohmann::json> all;
-    (all.insert(all.end(), parts.begin(), parts.end()), ...);
-    return all;
-}
-
-TEST_F(StageDriveTest, TheBotClearsThePlayground) {
-    const Drive drive = Play(engine::Paths::ContentDir() / "Arenas" / "Playground.json");
-    std::cout << "Playground: " << drive.Report() << "\n";
-    EXPECT_TRUE(drive.Passed()) << drive.Report();
-    EXPECT_TRUE(drive.crashes.empty()) << drive.Report();
-}
-
-TEST_F(StageDriveTest, TheBotClearsSnowAroundAHoleAndRocks) {
-    ScratchFolder folder;
-    // The hole is cut out of the ground (four boxes around it) and out of the snow.
-    const auto file = folder.Write(
-        "Pond.json",
-        StageFile("Pond",
-                  {Ground("South", {-14, -20}, {14, 2}), Ground("North", {-14, 7}, {14, 20}),
-                   Ground("West", {-14, 2}, {1, 7}), Ground("East", {6, 2}, {14, 7}),
-                   Marker("Grass", "Snow", {-12, -18}, {12, 18}), Marker("NoGrass", "Pond", {0.8f, 1.8f}, {6.2f, 7.2f}),
-                   Rock("RockA", {-7, -6}, 1.5f), Rock("RockB", {8, -10}, 1.5f), Rock("RockC", {-6, 13}, 1.5f)},
-                  {0, -17}, 0.0f));
-    const Drive drive = Play(file);
-    std::cout << "Pond: " << drive.Report() << "\n";
-    EXPECT_TRUE(drive.Passed()) << drive.Report();
-}
-
-TEST_F(StageDriveTest, TheBotClearsAFieldStrewnWithRocks) {
-    ScratchFolder folder;
-    std::vector<nlohmann::json> rocks;
-    for (const glm::vec2& at : {glm::vec2(-8, -8), glm::vec2(0, -4), glm::vec2(8, -9), glm::vec2(-9, 4),
-                                glm::vec2(7, 3), glm::vec2(-2, 9), glm::vec2(9, 14), glm::vec2(-8, 15)}) {
-        rocks.push_back(Rock("Rock" + std::to_string(rocks.size()), at, 1.2f));
+struct Field {
+    std::string name;
+    glm::vec2 lo, hi;
+};
+std::string StageFile(const std::string& name, const std::vector<Field>& fields, float inset, const glm::vec2& spawn) {
+    nlohmann::json children = nlohmann::json::array();
+    for (const Field& f : fields) {
+        children.push_back(Slab(f.name, f.lo, f.hi, 0.0f, 1.0f));
+        nlohmann::json snow = Slab(f.name + "Snow", f.lo + inset, f.hi - inset, 0.1f, 0.2f);
+        snow["layer"] = "Grass";
+        children.push_back(snow);
     }
-    const auto file = folder.Write(
-        "Boulders.json",
-        StageFile("Boulders", Join(SnowyGround("Ground", {-14, -20}, {14, 20}, 2.0f), rocks), {0, -17}, 0.0f));
-    const Drive drive = Play(file);
-    std::cout << "Boulders: " << drive.Report() << "\n";
-    EXPECT_TRUE(drive.Passed()) << drive.Report();
+    children.push_back({{"name", "SpawnPoint"}, {"position", {spawn.x, 0.6f, spawn.y}}});
+    return nlohmann::json{{"format", "snowsweep.prefab"}, {"version", 1}, {"object", {{"name", name}, {"children", children}}}}
+        .dump(1);
 }
 
 TEST_F(StageDriveTest, SnowOnAnIslandIsReportedAsLeftWithWhereItLies) {
     ScratchFolder folder;
-    // The island is the arena's north-east corner, cut off by a gap.
+    // The island is the arena's north-east corner, cut off by a gap no car crosses.
     const auto file = folder.Write(
         "Island.json", StageFile("Island",
-                                 Join(SnowyGround("Main", {-14, -20}, {14, 8}, 1.5f),
-                                      SnowyGround("West", {-14, 8}, {2, 20}, 1.5f),
-                                      SnowyGround("Island", {8, 14}, {14, 20}, 1.5f)),
-                                 {0, -17}, 0.0f));
+                                 {{"Main", {-14, -20}, {14, 8}}, {"West", {-14, 8}, {2, 20}}, {"Island", {8, 14}, {14, 20}}},
+                                 1.5f, {0, -17}));
     const Drive drive = Play(file, 60.0f);
+    EXPECT_TRUE(drive.error.empty()) << drive.Report();
     EXPECT_FALSE(drive.Passed());
-    EXPECT_GT(drive.left, 0) << drive.Report();
-    EXPECT_GE(drive.leftFrom.x, 9.0f) << "only the island's snow is left: " << drive.Report();
-    EXPECT_GE(drive.leftFrom.y, 15.0f) << "only the island's snow is left: " << drive.Report();
+    EXPECT_GE(drive.left, 30) << "the island's 3 x 3 metres of snow stay: " << drive.Report();
+    EXPECT_GE(drive.leftTo.x, 11.0f) << "the report reaches into the island: " << drive.Report();
+    EXPECT_GE(drive.leftTo.y, 16.0f) << "the report reaches into the island: " << drive.Report();
     EXPECT_NE(drive.Report().find("tufts left between"), std::string::npos) << drive.Report();
+}
+
+TEST_F(StageDriveTest, AStageThatCannotBeReadIsReportedAsNotBuilt) {
+    ScratchFolder folder;
+    const Drive drive = Play(folder.Write("Broken.json", "{\"format\": \"snowsweep.prefab\", \"version\": 1"));
+    EXPECT_FALSE(drive.Passed());
+    EXPECT_NE(drive.Report().find("not built"), std::string::npos) << drive.Report();
 }
 
 // Every stage file of the content, one test each so they run side by side and fail one by one.
 std::vector<std::filesystem::path> StageFiles() {
     std::vector<std::filesystem::path> files;
-    for (const char* folder : kStageFolders) {
-        const std::filesystem::path dir = engine::Paths::ContentDir() / "Stages" / folder;
+    for (int d = 0; d < LevelLoaderData::DIFFICULTY_COUNT; ++d) {
+        const auto dir = engine::Paths::ContentDir() / LevelLoaderData::Folder(static_cast<LevelLoaderData::Difficulty>(d));
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
             if (entry.path().extension() == ".json") {

@@ -52,6 +52,15 @@ TEST_F(VessaServerTimeTest, NoConfigurationTimeYetIsNotFresh) {
     EXPECT_FALSE(VessaServerTime::configUpdated);
 }
 
+TEST_F(VessaServerTimeTest, ARunBeforeItsConfigurationIsServedKeepsTheStoredTime) {
+    PersistentData::SaveLastConfigTimestamp(1'700'000'000);
+    EXPECT_FALSE(VessaServerTime::IsTimeFresh());
+    EXPECT_EQ(PersistentData::LoadLastConfigTimestamp(), 1'700'000'000);
+
+    Ads().SetTimestamp(1'700'000'000);
+    EXPECT_FALSE(VessaServerTime::IsTimeFresh()) << "the cached configuration arrives: still the old time";
+}
+
 TEST_F(VessaServerTimeTest, LiveTimeAddsTheWholeSecondsSinceStartUp) {
     Ads().SetTimestamp(1'700'000'000);
     EXPECT_EQ(VessaServerTime::GetLiveServerTime(), 1'700'000'000);

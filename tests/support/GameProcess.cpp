@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +22,13 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
 
 }  // namespace
 
-GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs) {
+GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs,
+                         const GameLaunch& launch) {
     // Seeded, so a test sees the same snow every run.
-    std::vector<std::string> args{SNOWSWEEP_BINARY, "--headless", "--drive", "--seed", "7", "--data-dir", dataDir.string()};
+    std::vector<std::string> args{SNOWSWEEP_BINARY, "--drive", "--seed", "7", "--data-dir", dataDir.string()};
+    if (!launch.window) {
+        args.insert(args.begin() + 1, "--headless");
+    }
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) {
@@ -35,6 +40,12 @@ GameProcess::GameProcess(const std::filesystem::path& dataDir, const std::vector
         dup2(out[1], STDOUT_FILENO);
         close(in[1]);
         close(out[0]);
+        if (!launch.stderrFile.empty()) {
+            const int err = open(launch.stderrFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (err >= 0) {
+                dup2(err, STDERR_FILENO);
+            }
+        }
         auto argv = Argv(args);
         execv(argv[0], argv.data());
         _exit(127);

@@ -9,11 +9,18 @@
 
 namespace testing_support {
 
+// How a GameProcess runs besides its arguments.
+struct GameLaunch {
+    bool window = false;               // a real window instead of --headless (screenshots need one)
+    std::filesystem::path stderrFile;  // the game's stderr goes here when set (long runs log a lot)
+};
+
 // The game binary run headless under the automation driver, one JSON line in, one out.
 class GameProcess {
 public:
     // Starts `snowsweep --headless --drive --data-dir DIR` plus `extraArgs`.
-    GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs = {});
+    GameProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs = {},
+                const GameLaunch& launch = {});
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
     ~GameProcess();
@@ -24,6 +31,7 @@ public:
     nlohmann::json State() { return Send({{"cmd", "state"}}); }
     nlohmann::json Frames(int n) { return Send({{"cmd", "frames"}, {"n", n}}); }
 
+    pid_t pid() const { return pid_; }  // -1 once waited for
     void Kill();  // SIGKILL, no chance to clean up
     // Closes stdin and waits; returns the exit code (-signal when killed by one).
     int Wait();

@@ -61,6 +61,7 @@ TEST_F(AudioTest, AMalformedCatalogueIsOneErrorAndLeavesEveryRoleSilent) {
     };
     const Case cases[] = {
         {"{\"version\": 1, \"effects\": {", "is not valid JSON"},
+        {"{\"version\": 1e999}", "is not valid JSON"},  // a number past the double range once ended the game
         {edited([](nlohmann::json& c) { c["version"] = 2; }), "version: expected 1"},
         {edited([](nlohmann::json& c) { c["effects"].erase("carLand"); }), "effects.carLand: missing"},
         {edited([](nlohmann::json& c) { c["effects"]["uiClick"]["mode"] = "Shuffle"; }), "effects.uiClick.mode: expected one of"},

@@ -30,13 +30,14 @@ public:
     // The stages of `contentDir` and the game's default premade lists, with the snow grid of the densest
     // snow look of that content.
     static std::vector<StageProblem> CheckContent(const std::filesystem::path& contentDir);
+
+private:
     // The finest grid spacing among the snow looks the content lists; problems go to `problems`.
     static float DensestSnowSpacing(const std::filesystem::path& contentDir, std::vector<StageProblem>& problems);
     // The list whose range holds `id`, as the game's lookup by identifier decides; none outside every range.
     static std::optional<LevelLoaderData::Difficulty> ListOfId(std::int32_t id);
     static std::string FolderName(LevelLoaderData::Difficulty list);
 
-private:
     struct Loaded {
         std::string file;  // relative to the content folder
         LevelLoaderData::Difficulty list;

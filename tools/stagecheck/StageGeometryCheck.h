@@ -29,7 +29,7 @@ public:
     static constexpr float kObstacleGap = 0.5f;     // a tuft closer to an obstacle is cleared only by crashing
     static constexpr float kSpawnRoom = 1.5f;       // ground around the car at its start
     static constexpr float kSpawnClear = 2.0f;      // the car starts on bare ground
-    static constexpr float kRunway = 6.0f;          // straight ground ahead: the car drives off at once
+    static constexpr float kRunway = 12.0f;         // straight ground ahead: the car drives off at once
     static constexpr float kRunwayRoom = 1.0f;
     static constexpr int kMaxTufts = 4000;          // a stage lays out about as much snow as the first arena
     static constexpr int kMaxRenderers = 55;        // the frame's draw calls, with the car and the HUD

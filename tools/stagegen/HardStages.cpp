@@ -59,7 +59,7 @@ std::vector<StageLayout> StageCatalogue::Hard() {
         StageLayout("Hard205_BentBridge", 205)
             .Ground(F::Disc({0, -14}, 7.5f))
             .Ground(F::Disc({0, 14}, 7.5f))
-            .Path({{0, -9}, {-7, -2}, {-7, 2}, {0, 9}}, 6)
+            .Path({{0, -8}, {0, -4}, {-7, 2}, {-7, 5}, {0, 10}}, 6)
             .Spawn({0, -18})
             .Rock({3.5f, -12}, 1.6f)
             .Rock({-3, 15}, 1.6f),
@@ -101,11 +101,9 @@ std::vector<StageLayout> StageCatalogue::Hard() {
             .Cone({0, 16})
             .Cone({0, -20}),
         StageLayout("Hard210_Diamond", 210)
-            .Loop({{0, -12}, {10, -2}, {10, 8}, {0, 16}, {-10, 8}, {-10, -2}}, 6.5f)
-            .Pad(F::Rect({0, -17.5f}, {6, 9}))
-            .Spawn({0, -19})
-            .Cone({10, 3})
-            .Cone({-10, 3}),
+            .Loop({{0, -16}, {10, -8}, {10, 10}, {0, 17}, {-10, 10}, {-10, -8}}, 6.5f)
+            .Spawn({-10, -6})
+            .Pond(F::Disc({0, 1}, 3), "IceDeep"),
         StageLayout("Hard211_Gauntlet", 211)
             .Frame({0, 0}, {30, 44}, 8)
             .Spawn({-11, -13})
@@ -156,17 +154,17 @@ std::vector<StageLayout> StageCatalogue::Hard() {
             .Cone({0, 13})
             .Pine({-10, 3})
             .Pine({10, 3}),
-        StageLayout("Hard216_HexBarriers", 216)
-            .Loop(Outlines::Polygon({0, 0}, 13, 6, 90), 7)
-            .Spawn({-11.25f, -3})
-            .Barrier({-13.76f, 2}, 2)
-            .Barrier({8.76f, -2}, 2)
-            .Cone({0, 14})
-            .Cone({0, -14}),
+        StageLayout("Hard216_OctagonBarriers", 216)
+            .Loop(Outlines::Octagon({0, 0}, {11.5f, 18}, 7), 6.5f)
+            .Spawn({-11.5f, -7})
+            .Barrier({-14, 8}, 1.5f)
+            .Barrier({9, -4}, 1.5f)
+            .Cone({0, 20.2f})
+            .Cone({0, -20.2f}),
         StageLayout("Hard217_TwinOctagons", 217)
-            .Loop(Outlines::Polygon({0, -10.5f}, 9.8f, 6, 0), 6)
-            .Loop(Outlines::Polygon({0, 10.5f}, 9.8f, 6, 0), 6)
-            .Spawn({-4.9f, -19}, 90)
+            .Loop(Outlines::Octagon({0, -10.5f}, {11.5f, 8.5f}, 4.5f), 6)
+            .Loop(Outlines::Octagon({0, 10.5f}, {11.5f, 8.5f}, 4.5f), 6)
+            .Spawn({-6, -19}, 90)
             .Pond(F::Rect({0, 0}, {6, 2}), "IceDeep"),
         StageLayout("Hard218_Keyhole", 218)
             .Ground(F::Disc({0, 7}, 13))
@@ -183,7 +181,7 @@ std::vector<StageLayout> StageCatalogue::Hard() {
             .Spawn({-10, -16.5f}, 90)
             .Blocker({-3.5f, -7}, 21)
             .Blocker({3.5f, 7}, 21)
-            .Cone({0, -16})
+            .Cone({4, -11})
             .Cone({-4, 0})
             .Cone({5, 16}),
     };

@@ -28,8 +28,8 @@ std::vector<StageLayout> StageCatalogue::Medium() {
             .Curbs(Style::Light),
         StageLayout("Medium103_Donut", 103)
             .Surround(F::Rect({0, 0}, {28, 40}), F::Rect({0, 2}, {10, 16}))
-            .Spawn({0, -15})
-            .Rock({-8, -13}, 1.8f)
+            .Spawn({-9.5f, -15})
+            .Rock({8, -14}, 1.8f)
             .Rock({9, 15}, 1.8f),
         StageLayout("Medium104_Archipelago", 104)
             .Ground(F::Disc({-7, -12}, 8))
@@ -54,11 +54,11 @@ std::vector<StageLayout> StageCatalogue::Medium() {
             .Cone({-12.5f, 5})
             .Cone({11, -3})
             .Cone({12.5f, 3}),
-        StageLayout("Medium107_Hexagon", 107)
-            .Loop(Outlines::Polygon({0, 0}, 12.5f, 6, 90), 8)
-            .Spawn({-10.8f, -3})
-            .Pond(F::Disc({0, 12.5f}, 1.5f), "IceDeep")
-            .Pond(F::Disc({0, -12.5f}, 1.5f), "IceDeep"),
+        StageLayout("Medium107_Stadium", 107)
+            .Loop(Outlines::Octagon({0, 0}, {11, 17.5f}, 8), 7.5f)
+            .Spawn({-11, -6})
+            .Pond(F::Disc({0, 17.5f}, 1.5f), "IceDeep")
+            .Pond(F::Disc({0, -17.5f}, 1.5f), "IceDeep"),
         StageLayout("Medium108_Dumbbell", 108)
             .Ground(F::Disc({0, -11.5f}, 10))
             .Ground(F::Disc({0, 11.5f}, 10))
@@ -79,7 +79,7 @@ std::vector<StageLayout> StageCatalogue::Medium() {
             .Rock({2, 14}, 1.8f),
         StageLayout("Medium110_Chicane", 110)
             .Frame({0, 0}, {30, 44}, 9)
-            .Spawn({-10.5f, -12})
+            .Spawn({-9, -14})
             .Blocker({-13, 0}, 4)
             .Blocker({8, 8}, 4)
             .Blocker({13, -4}, 4)
@@ -90,7 +90,7 @@ std::vector<StageLayout> StageCatalogue::Medium() {
             .Ground(F::Disc({0, 3}, 5))
             .Ground(F::Rect({-7, 3}, {6, 6}))
             .Ground(F::Rect({7, 3}, {6, 6}))
-            .Spawn({0, -14})
+            .Spawn({-12, -14})
             .Pond(F::Disc({0, 3}, 1.5f)),
         StageLayout("Medium112_Stripes", 112)
             .Ground(F::Rect({0, 0}, {28, 40}))
@@ -108,7 +108,7 @@ std::vector<StageLayout> StageCatalogue::Medium() {
             .Pine({3, 7}),
         StageLayout("Medium114_Gates", 114)
             .Ground(F::Rect({0, 0}, {28, 40}))
-            .Spawn({0, -16})
+            .Spawn({-5, -16})
             .Barrier({-11, -7}, 6)
             .Barrier({0, -7}, 4)
             .Barrier({11, -7}, 6)
@@ -149,7 +149,7 @@ std::vector<StageLayout> StageCatalogue::Medium() {
         StageLayout("Medium119_ConeRing", 119)
             .Frame({0, 0}, {30, 44}, 10)
             .Spawn({-10, -12})
-            .Cones({-10, -2}, {-10, 10}, 3)
+            .Cones({-10, 2}, {-10, 14}, 3)
             .Cones({10, -8}, {10, 4}, 3)
             .Cone({0, 17})
             .Curbs(Style::Light),

@@ -79,9 +79,9 @@ std::vector<StageLayout> StageCatalogue::Special() {
         stages.push_back(Checkers(s, {-10, -10}, 5, 6, 5, 4.5f).Curbs(Style::Solid));
     }
     stages.push_back(StageLayout("Challenge3005_FigureEight", 3005)
-                         .Loop(Outlines::Polygon({0, -10.5f}, 9.2f, 6, 0), 7)
-                         .Loop(Outlines::Polygon({0, 10.5f}, 9.2f, 6, 0), 7)
-                         .Spawn({-4.6f, -18.5f}, 90)
+                         .Loop(Outlines::Octagon({0, -10.5f}, {11, 8}, 4.5f), 7)
+                         .Loop(Outlines::Octagon({0, 10.5f}, {11, 8}, 4.5f), 7)
+                         .Spawn({-6, -18.5f}, 90)
                          .Cone({0, 0}));
     {
         StageLayout s = Field("Challenge3006_PineForest", 3006);
@@ -111,7 +111,7 @@ std::vector<StageLayout> StageCatalogue::Special() {
     stages.push_back(StageLayout("Challenge3009_Tilted", 3009)
                          .Ground(F::Rect({0, 0}, {20, 38}, -14))
                          .Spawn({2, -14}, -14)
-                         .Cones({-5, -4}, {5, -6}, 3)
+                         .Cones({-5, -5}, {6, -7}, 2)
                          .Cones({-4, 8}, {6, 6}, 3));
     stages.push_back(Field("Challenge3010_SnowCross", 3010)
                          .SnowPath(F::Rect({0, 0}, {26, 6}))
@@ -123,20 +123,18 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Curbs(Style::Light));
     {
         StageLayout s("Challenge3011_IslandHexagon", 3011);
-        const std::vector<glm::vec2> ring = Outlines::Polygon({0, 0}, 10.5f, 6, 90);
+        const std::vector<glm::vec2> ring{{0, -15}, {10, -6}, {10, 6}, {0, 15}, {-10, 6}, {-10, -6}};
         for (const glm::vec2& at : ring) {
-            s.Ground(F::Disc(at, 5.5f));
+            s.Ground(F::Disc(at, at.x == 0 ? 6.5f : 5));
         }
-        stages.push_back(s.Loop(ring, 5.5f).Spawn({-9.1f, -7}).Rock({0, 10.5f}, 1.4f).Rock({0, -10.5f}, 1.4f));
+        stages.push_back(s.Loop(ring, 5.5f).Spawn({-10, -8}).Rock({0, 15}, 1.4f).Rock({0, -15}, 1.4f));
     }
     stages.push_back(Field("Challenge3012_Gates", 3012)
-                         .Barrier({-10.5f, -8}, 7)
-                         .Barrier({4.5f, -8}, 13)
-                         .Barrier({-5, 0}, 14)
-                         .Barrier({10.5f, 0}, 5)
-                         .Barrier({-10.5f, 8}, 7)
-                         .Barrier({4.5f, 8}, 13)
-                         .Barrier({-5, 15}, 14));
+                         .Barrier({-9, -6}, 10)
+                         .Barrier({9, -6}, 10)
+                         .Barrier({0, 7}, 12)
+                         .Cone({-10, 14})
+                         .Cone({10, 14}));
     stages.push_back(StageLayout("Challenge3013_Corridors", 3013)
                          .Ground(F::Rect({0, 0}, {28, 42}))
                          .Spawn({-10, -16.5f}, 90)
@@ -147,8 +145,8 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Curbs(Style::Solid));
     stages.push_back(StageLayout("Challenge3014_DonutPit", 3014)
                          .Surround(F::Rect({0, 0}, {28, 42}), F::Rect({0, 1}, {12, 20}))
-                         .Spawn({0, -16})
-                         .Rock({-10, -5}, 1.6f)
+                         .Spawn({-10, -16})
+                         .Cone({-12.5f, 10})
                          .Rock({10, 6}, 1.6f)
                          .Cone({-6, 16})
                          .Cone({6, -14}));
@@ -183,13 +181,14 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Ground(F::Rect({6.5f, 0}, {7, 5}))
                          .Spawn({-11.5f, -8})
                          .Pond(F::Disc({0, 0}, 1.5f), "IceDeep"));
-    stages.push_back(StageLayout("Challenge3019_HexSlalom", 3019)
-                         .Loop(Outlines::Polygon({0, 0}, 12.5f, 6, 90), 8)
-                         .Spawn({-10.8f, -3})
-                         .Cone({-13, 4})
+    stages.push_back(StageLayout("Challenge3019_OctagonSlalom", 3019)
+                         .Loop(Outlines::Octagon({0, 0}, {11, 17.5f}, 5), 8)
+                         .Spawn({-11, -8})
+                         .Cone({-13, 8})
                          .Cone({13, -4})
-                         .Cone({-5, 13})
-                         .Cone({5, -13})
+                         .Cone({9, 4})
+                         .Cone({-4, 19})
+                         .Cone({4, -19})
                          .Curbs(Style::Light));
     stages.push_back(StageLayout("Challenge3020_Panes", 3020)
                          .Ground(F::Rect({0, -17}, {28, 8}))
@@ -206,7 +205,7 @@ std::vector<StageLayout> StageCatalogue::Special() {
         for (glm::vec2 at : {glm::vec2(-7, -6), glm::vec2(7, -6), glm::vec2(0, 2), glm::vec2(-7, 10), glm::vec2(7, 10)}) {
             s.Pond(F::Rect(at, {3.5f, 3.5f}, 45), "IceDeep");
         }
-        stages.push_back(s.Cone({0, -6}).Cone({0, 10}).Curbs(Style::Solid));
+        stages.push_back(s.Cone({0, -1}).Cone({0, 10}).Curbs(Style::Solid));
     }
     stages.push_back(StageLayout("Challenge3022_Keyhole", 3022)
                          .Ground(F::Disc({0, 7}, 13.5f))
@@ -226,7 +225,7 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Barrier({0, 12}, 4, 90));
     stages.push_back(StageLayout("Challenge3024_Chicane", 3024)
                          .Frame({0, 0}, {30, 44}, 9)
-                         .Spawn({-10.5f, -12})
+                         .Spawn({-8.5f, -12})
                          .Blocker({-13, -2}, 4)
                          .Blocker({-8, 6}, 4)
                          .Blocker({8, -6}, 4)
@@ -293,8 +292,8 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Spawn({0, -16})
                          .Barrier({-5, -8}, 4, 45)
                          .Barrier({5, -8}, 4, -45)
-                         .Barrier({-5, 12}, 4, -45)
-                         .Barrier({5, 12}, 4, 45));
+                         .Barrier({-6.5f, 13}, 4, -45)
+                         .Barrier({6.5f, 13}, 4, 45));
     stages.push_back(StageLayout("Challenge3032_Pinball", 3032)
                          .Ground(F::Disc({0, 4}, 14.5f))
                          .Pad(F::Rect({0, -15}, {7, 12}))
@@ -356,9 +355,9 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Spawn({-10, -16.5f}, 90)
                          .Blocker({-3.5f, -7}, 21)
                          .Blocker({3.5f, 7}, 21)
-                         .Blocker({4, -14}, 5, 90)
-                         .Blocker({-4, 0}, 5, 90)
-                         .Blocker({4, 14}, 5, 90)
+                         .Blocker({4, -9.5f}, 5, 90)
+                         .Blocker({-4, 4.5f}, 5, 90)
+                         .Blocker({4, 9.5f}, 5, 90)
                          .Curbs(Style::Light));
     return stages;
 }

@@ -193,7 +193,10 @@ ObstacleParts PartsOf(const StageLayout::ObstacleSpec& spec) {
 
 }  // namespace
 
-StageWriter::StageWriter(const StageLayout& layout) : layout_(layout), tracer_(Shapes(layout.pieces())) {}
+StageWriter::StageWriter(const StageLayout& layout)
+    : layout_(layout), tracer_(Shapes(layout.pieces())), bases_(layout.pieces().size(), true) {
+    bases_ = ChooseBases();
+}
 
 Json StageWriter::Document() const {
     return {{"format", "snowsweep.prefab"}, {"version", 1}, {"object", StageObject()}};
@@ -214,15 +217,16 @@ Json StageWriter::StageObject() const {
 Json StageWriter::GroundObject() const {
     const auto& pieces = layout_.pieces();
     const Footprint& main = pieces.front().shape;
-    Json ground = GroundPiece(main, "Ground", nullptr);
+    Json ground = GroundPiece(0, "Ground", nullptr);
     for (std::size_t i = 1; i < pieces.size(); ++i) {
-        ground["children"].push_back(GroundPiece(pieces[i].shape, Numbered("Piece", static_cast<int>(i)), &main));
+        ground["children"].push_back(GroundPiece(i, Numbered("Piece", static_cast<int>(i)), &main));
     }
     return ground;
 }
 
 // One slab whose top is at height 0, with its base under it; placed in the parent piece's frame.
-Json StageWriter::GroundPiece(const Footprint& shape, const std::string& name, const Footprint* parent) const {
+Json StageWriter::GroundPiece(std::size_t index, const std::string& name, const Footprint* parent) const {
+    const Footprint& shape = layout_.pieces()[index].shape;
     glm::vec2 at = shape.centre();
     float yaw = shape.yaw();
     float y = -kGroundThickness * 0.5f;
@@ -233,6 +237,7 @@ Json StageWriter::GroundPiece(const Footprint& shape, const std::string& name, c
     }
     Json piece = Placed(name, {at.x, y, at.y}, yaw);
     Json base = Placed("Base", {0.0f, -(kGroundThickness + kBaseHeight) * 0.5f, 0.0f});
+    Json children = Json::array();
     if (shape.kind() == Footprint::Kind::Disc) {
         piece["components"] = Json::array({CylinderCollider(shape.radius(), kGroundThickness),
                                            CylinderRenderer("cylinder", shape.radius(), kGroundThickness, "Ground")});
@@ -240,15 +245,19 @@ Json StageWriter::GroundPiece(const Footprint& shape, const std::string& name, c
         // Round edges get one coloured rim just under the top instead of a ring of straight curbs.
         Json rim = Placed("Rim", {0.0f, kGroundThickness * 0.5f - kDecalHeight - kRimHeight * 0.5f, 0.0f});
         rim["components"] = Json::array({CylinderRenderer("cylinder", shape.radius() + kRimWidth, kRimHeight, RimMaterial())});
-        piece["children"] = Json::array({std::move(base), std::move(rim)});
-        return piece;
+        children.push_back(std::move(rim));
     } else {
         const glm::vec3 size(shape.size().x, kGroundThickness, shape.size().y);
         const glm::vec3 baseSize(shape.size().x - 2 * kBaseInset, kBaseHeight, shape.size().y - 2 * kBaseInset);
         piece["components"] = Json::array({BoxCollider(size), BoxRenderer("box", size, "Ground")});
         base["components"] = Json::array({BoxRenderer("box", baseSize, "GroundBase")});
     }
-    piece["children"] = Json::array({std::move(base)});
+    if (bases_[index]) {
+        children.insert(children.begin(), std::move(base));
+    }
+    if (!children.empty()) {
+        piece["children"] = std::move(children);
+    }
     return piece;
 }
 
@@ -359,8 +368,9 @@ std::string StageWriter::RimMaterial() const {
 
 int StageWriter::RenderersBesideCurbs() const {
     int count = static_cast<int>(layout_.obstacles().size());
-    for (const StageLayout::Piece& piece : layout_.pieces()) {
-        count += piece.shape.kind() == Footprint::Kind::Disc ? 3 : 2;  // top, base and a disc's rim
+    for (std::size_t i = 0; i < layout_.pieces().size(); ++i) {
+        const bool disc = layout_.pieces()[i].shape.kind() == Footprint::Kind::Disc;
+        count += 1 + (bases_[i] ? 1 : 0) + (disc ? 1 : 0);  // the top, its base and a disc's rim
     }
     for (const StageLayout::PondSpec& pond : layout_.ponds()) {
         count += pond.material.empty() ? 0 : 1;
@@ -369,6 +379,34 @@ int StageWriter::RenderersBesideCurbs() const {
         count += 1 + static_cast<int>(Dashes(layout_.road()).size());
     }
     return count;
+}
+
+int StageWriter::CurbRuns() const {
+    int runs = 0;
+    for (const EdgeRun& run : tracer_.OuterRuns(kShortestCurb, 0.0f)) {
+        runs += !run.curved && run.Length() >= kShortestRun ? 1 : 0;
+    }
+    return runs;
+}
+
+std::vector<bool> StageWriter::ChooseBases() const {
+    const auto area = [](const Footprint& shape) { return shape.size().x * shape.size().y; };
+    StageWriter trial(*this);
+    const int curbs = CurbRuns();
+    while (trial.RenderersBesideCurbs() + curbs > kRendererTarget) {
+        int smallest = -1;
+        for (std::size_t i = 0; i < trial.bases_.size(); ++i) {
+            if (trial.bases_[i] && (smallest < 0 || area(layout_.pieces()[i].shape) <
+                                                        area(layout_.pieces()[static_cast<std::size_t>(smallest)].shape))) {
+                smallest = static_cast<int>(i);
+            }
+        }
+        if (smallest < 0) {
+            break;
+        }
+        trial.bases_[static_cast<std::size_t>(smallest)] = false;
+    }
+    return trial.bases_;
 }
 
 std::vector<EdgeRun> StageWriter::CurbPieces() const {

@@ -34,7 +34,7 @@ public:
 private:
     Json StageObject() const;
     Json GroundObject() const;
-    Json GroundPiece(const Footprint& shape, const std::string& name, const Footprint* parent) const;
+    Json GroundPiece(std::size_t index, const std::string& name, const Footprint* parent) const;
     Json SpawnPoint() const;
     Json SnowAreas() const;
     Json SnowCuts() const;
@@ -47,11 +47,16 @@ private:
     std::vector<Footprint> SnowShapes() const;
     std::string RimMaterial() const;
     int RenderersBesideCurbs() const;
+    // Straight outer edges long enough for a curb: each gets at least one.
+    int CurbRuns() const;
+    // Which pieces get a base: the smallest go without when the stage would draw too much otherwise.
+    std::vector<bool> ChooseBases() const;
     // The curb pieces along the outer edges, as long as needed to stay within the renderer target.
     std::vector<EdgeRun> CurbPieces() const;
 
     const StageLayout& layout_;
     EdgeTracer tracer_;
+    std::vector<bool> bases_;
 };
 
 }  // namespace stagegen

@@ -154,11 +154,12 @@ Sdf Restart() {
 
 // A car seen from above, nose up, for the steering hints.
 Sdf CarTop() {
-    const Sdf body = sdf::RoundRect({44, 16}, {84, 112}, 17);
-    const Sdf windows = sdf::Union(sdf::RoundRect({51, 42}, {77, 58}, 5), sdf::RoundRect({51, 86}, {77, 96}, 4));
-    const Sdf wheels = sdf::Union({sdf::RoundRect({35, 30}, {47, 52}, 4), sdf::RoundRect({81, 30}, {93, 52}, 4),
-                                   sdf::RoundRect({35, 78}, {47, 100}, 4), sdf::RoundRect({81, 78}, {93, 100}, 4)});
-    return sdf::Union(sdf::Subtract(body, windows), wheels);
+    const Sdf body = sdf::RoundRect({42, 12}, {86, 116}, 18);
+    const Sdf windscreen = sdf::Offset(sdf::Polygon({{50, 44}, {78, 44}, {74, 60}, {54, 60}}), 2);
+    const Sdf rear = sdf::RoundRect({53, 90}, {75, 100}, 4);
+    const Sdf wheels = sdf::Union({sdf::RoundRect({34, 26}, {46, 48}, 4), sdf::RoundRect({82, 26}, {94, 48}, 4),
+                                   sdf::RoundRect({34, 82}, {46, 104}, 4), sdf::RoundRect({82, 82}, {94, 104}, 4)});
+    return sdf::Union(sdf::Subtract(body, sdf::Union(windscreen, rear)), wheels);
 }
 
 SpriteRecipe Glyph(const char* name, Sdf (*shape)()) {

@@ -96,7 +96,8 @@ std::string Options::Usage() {
            "  --drive               read automation commands (JSON lines) from stdin\n"
            "  --script FILE         read automation commands from FILE\n"
            "  --autoplay            let the bot play (the driver's autoplay command switches it)\n"
-           "  --dev                 development keys and tools in the window build\n"
+           "  --dev                 development keys and the debug menu in the window (debug builds, headless\n"
+           "                        and driven runs always have them)\n"
            "  --help                this text\n";
     return out.str();
 }

@@ -27,6 +27,9 @@ struct Options {
     bool dev = false;
     bool help = false;
 
+    // The development keys and tester tools are asked for: --dev, or a headless or driven run.
+    bool DevelopmentTools() const { return dev || headless || drive || !script.empty(); }
+
     // Parses argv; on a bad argument returns nothing and sets `error` to what and where.
     static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();

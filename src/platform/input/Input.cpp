@@ -4,7 +4,13 @@
 
 namespace engine {
 
-void Input::QueueKey(KeyCode key, bool down) { s.keyQueue.push_back({key, down}); }
+void Input::QueueKey(KeyCode key, bool down) {
+    if (s.developmentKeys || !IsDevelopmentKey(key)) {
+        s.keyQueue.push_back({key, down});
+    }
+}
+
+bool Input::IsDevelopmentKey(KeyCode key) { return key >= KeyCode::A && key <= KeyCode::Alpha9; }
 
 void Input::QueueTouch(int fingerId, glm::vec2 position, TouchPhase phase) {
     s.touchQueue.push_back({fingerId, position, phase});

@@ -36,6 +36,7 @@ struct InputState {
     std::vector<Touch> touches;
     std::vector<QueuedKey> keyQueue;
     std::vector<QueuedTouch> touchQueue;
+    bool developmentKeys = true;
 };
 
 // What the player is pressing this frame. Platform code and the automation driver queue raw
@@ -50,12 +51,17 @@ public:
     static const Touch& GetTouch(int index) { return s.touches.at(index); }
     static const std::vector<Touch>& touches() { return s.touches; }
 
-    // Raw events, applied at the next BeginFrame.
+    // Raw events, applied at the next BeginFrame. Development keys are dropped while they are switched off.
     static void QueueKey(KeyCode key, bool down);
     static void QueueTouch(int fingerId, glm::vec2 position, TouchPhase phase);
 
     static void BeginFrame();
     static void Reset();
+
+    // The letter and digit keys are the game's development keys; players steer and go back with the others.
+    static bool IsDevelopmentKey(KeyCode key);
+    static void SetDevelopmentKeys(bool on) { s.developmentKeys = on; }
+    static bool DevelopmentKeys() { return s.developmentKeys; }
 
 private:
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }

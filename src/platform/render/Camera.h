@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Layers.h"
 
 namespace engine {
 
@@ -31,7 +32,10 @@ public:
     glm::vec4 backgroundColor{0.62f, 0.78f, 0.92f, 1.0f};
     int depth = 0;  // lower draws first
     CameraClear clearFlags = CameraClear::SolidColor;
-    int cullingMask = ~0;  // bit n set: objects on layer n are drawn
+    // Bit n set: objects on layer n are drawn. The preview layer is left out unless a camera asks for it.
+    int cullingMask = ~static_cast<int>(Layers::Mask(Layers::kPreview));
+    // False: the world curve leaves this camera's picture flat (studio views far from the arena).
+    bool worldCurve = true;
 
     // The first active camera tagged "MainCamera" in the loaded scenes, or none.
     static Camera* main();

@@ -42,6 +42,9 @@ ViewConstants ViewFor(const Camera& camera, const LightSettings& light) {
     v.cameraForward = camera.transform().forward();
     v.orthographic = camera.orthographic;
     v.curve = WorldCurve::ForCamera(camera);
+    if (!camera.worldCurve) {
+        v.curve.strength = 0.0f;
+    }
     v.light = light;
     return v;
 }

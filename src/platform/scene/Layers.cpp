@@ -15,6 +15,7 @@ const std::array<std::string_view, Layers::kCount>& Names() {
         n[Layers::kUI] = "UI";
         n[Layers::kGrass] = "Grass";
         n[Layers::kNoGrass] = "NoGrass";
+        n[Layers::kPreview] = "Preview";
         return n;
     }();
     return names;

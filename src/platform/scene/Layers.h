@@ -11,6 +11,8 @@ public:
     static constexpr int kUI = 5;
     static constexpr int kGrass = 8;
     static constexpr int kNoGrass = 9;
+    // Objects of the UI's 3D previews; only the preview camera draws them (see PreviewAtlas).
+    static constexpr int kPreview = 31;
     static constexpr int kCount = 32;
 
     // -1 for an unknown name.

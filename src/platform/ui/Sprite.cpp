@@ -81,6 +81,17 @@ std::shared_ptr<Sprite> Sprite::Ring(int diameter, int thickness, std::string na
     return FromPixels({diameter, diameter}, pixels, glm::vec4(0.0f), std::move(name));
 }
 
+std::shared_ptr<Sprite> Sprite::RoundedFrame(glm::ivec2 size, int radius, int thickness, std::string name) {
+    const float r = static_cast<float>(std::clamp(radius, 0, std::min(size.x, size.y) / 2));
+    const float band = static_cast<float>(thickness);
+    const glm::vec2 extent(size);
+    const auto pixels = Shape(size, [&](glm::vec2 p) {
+        const float d = RoundedRectDistance(p, extent, r);
+        return std::max(d, -band - d);
+    });
+    return FromPixels(size, pixels, glm::vec4(r), std::move(name));
+}
+
 const std::shared_ptr<Sprite>& Sprite::White() {
     static const std::shared_ptr<Sprite> white =
         FromPixels({4, 4}, std::vector<std::uint8_t>(4 * 4 * 4, 255), glm::vec4(0.0f), "White");

@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<Sprite> Circle(int diameter, std::string name = "Circle");
     // A ring of `thickness` pixels, e.g. for radial timers.
     static std::shared_ptr<Sprite> Ring(int diameter, int thickness, std::string name = "Ring");
+    // The edge of a rounded rectangle, `thickness` pixels wide (outlines over buttons); slices like RoundedRect.
+    static std::shared_ptr<Sprite> RoundedFrame(glm::ivec2 size, int radius, int thickness, std::string name = "RoundedFrame");
     // A small white square in the UI atlas: what an image without a sprite draws with, so plain
     // colours batch with everything else.
     static const std::shared_ptr<Sprite>& White();

@@ -38,4 +38,18 @@ TEST(Options, RejectsBadArgumentsNamingThem) {
     }
 }
 
+TEST(Options, DevelopmentToolsAreOnlyForDevHeadlessAndDrivenRuns) {
+    struct Case {
+        std::vector<std::string> args;
+        bool on;
+    };
+    for (const auto& c : {Case{{}, false}, Case{{"--fullscreen", "--seed", "3"}, false}, Case{{"--dev"}, true},
+                          Case{{"--headless"}, true}, Case{{"--drive"}, true}, Case{{"--script", "s.jsonl"}, true}}) {
+        std::string error;
+        auto o = Options::Parse(c.args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->DevelopmentTools(), c.on) << testing::PrintToString(c.args);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,147 @@
+#include "progression/DailyReward.h"
+
+#include "core/StaticHelper.h"
+#include "persistence/PersistentData.h"
+#include "persistence/VessaConfigAccess.h"
+#include "platform/input/Input.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/time/Time.h"
+#include "progression/CarUnlockSystem.h"
+#include "progression/VessaServerTime.h"
+#include "ui/CustomizeMenu.h"
+#include "ui/DailyRewardPopup.h"
+#include "ui/MainMenu.h"
+#include "ui/UIDirector.h"
+#include "ui/UILevel.h"
+
+void DailyReward::Awake() {
+    coinRewards.amount = VessaConfigAccess::GetDailyRewardCoinConfig();
+    rewardsEnabled = VessaConfigAccess::GetDailyRewardEnabled();
+    minLevel = VessaConfigAccess::GetDailyRewardMinLevel();
+    data = PersistentData::LoadJsonData<Data>(PersistentData::DATA_DAILY_REWARD);
+}
+
+// A damaged record with a negative count still lands on a slot of the cycle.
+std::int32_t DailyReward::NextRewardIndex() const {
+    return (data.totalRewardsClaimed % SLOT_COUNT + SLOT_COUNT) % SLOT_COUNT;
+}
+
+std::int32_t DailyReward::GetCoinRewardForIndex(std::int32_t index) const {
+    if (index < 0 || index >= static_cast<std::int32_t>(coinRewards.amount.size())) {
+        return FALLBACK_COINS;
+    }
+    return coinRewards.amount[static_cast<std::size_t>(index)];
+}
+
+std::optional<CarUpgrade> DailyReward::GetCarUpgradeToUnlock() const {
+    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    if (!cars) {
+        return std::nullopt;
+    }
+    for (const CarUpgrade& car : cars->GetCarsForUnlockType(UNLOCK_TYPE::Weekly)) {
+        if (car.unlockRequirement == data.lastClaimedCarRequirement + 1) {
+            return car;
+        }
+    }
+    return std::nullopt;
+}
+
+bool DailyReward::IsLastSlotRewardCar() const { return GetCarUpgradeToUnlock().has_value(); }
+
+const engine::GameObject* DailyReward::GetCarToBeUnlocked() const {
+    const std::optional<CarUpgrade> car = GetCarUpgradeToUnlock();
+    if (!car || car->carTiers.empty()) {
+        return nullptr;
+    }
+    return car->carTiers.front();
+}
+
+bool DailyReward::IsNextRewardCoins() const { return !IsLastRewardSlot() || !IsLastSlotRewardCar(); }
+
+bool DailyReward::AreDailyRewardsEnabled() const { return rewardsEnabled && UILevel::Index() >= minLevel; }
+
+// The server clock of this run only; a cached configuration's time says nothing about now.
+bool DailyReward::HasEnoughTimePassedSinceLastClaim() const {
+    return VessaServerTime::IsTimeFresh() &&
+           static_cast<std::int64_t>(VessaServerTime::GetLiveServerTime()) - data.lastClaimTimestamp >
+               MIN_TIME_BETWEEN_REWARDS - 1;
+}
+
+bool DailyReward::CanClaimNewReward() const {
+    if (!AreDailyRewardsEnabled()) {
+        return false;
+    }
+    const UIDirector* director = StaticHelper::uiDirector;
+    if (director && director->customizeMenu && director->customizeMenu->IsVisible()) {
+        return false;
+    }
+    return HasEnoughTimePassedSinceLastClaim();
+}
+
+void DailyReward::ShowPopup() {
+    if (StaticHelper::uiDirector) {
+        StaticHelper::uiDirector->EnterDailyReward(false);
+    }
+}
+
+void DailyReward::ShowPopupIfTimePassed() {
+    if (CanClaimNewReward()) {
+        ShowPopup();
+    }
+}
+
+// The offer comes once per showing of the main menu, a second after it, and only while the menu is the
+// screen in use: a menu already fading out for the next screen takes no popup over that screen.
+void DailyReward::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::J) && CanClaimNewReward()) {
+        ShowPopup();
+    }
+    if (timeToShopPopup <= 0.0f) {
+        return;
+    }
+    timeToShopPopup -= engine::Time::deltaTime();
+    if (timeToShopPopup > 0.0f) {
+        return;
+    }
+    const UIDirector* director = StaticHelper::uiDirector;
+    MainMenu* menu = director ? director->mainMenu : nullptr;
+    if (menu && menu->IsVisible() && menu->group().interactable() && CanClaimNewReward()) {
+        ShowPopup();
+    }
+}
+
+void DailyReward::ClaimCurrentReward(std::int32_t multiplier) {
+    GiveReward(multiplier);
+    SaveCurrentTimestamp();
+    Store();
+}
+
+void DailyReward::GiveReward(std::int32_t multiplier) {
+    const std::int32_t slot = NextRewardIndex();
+    UIDirector* director = StaticHelper::uiDirector;
+    const std::optional<CarUpgrade> car = IsLastRewardSlot() ? GetCarUpgradeToUnlock() : std::nullopt;
+    if (car) {
+        data.lastClaimedCarRequirement += 1;
+        if (director && director->dailyRewardPopup) {
+            director->dailyRewardPopup->Hide(false);
+        }
+        if (director) {
+            director->EnterCustomize(true);
+            if (director->customizeMenu) {
+                director->customizeMenu->PlayUnlockForDaily(car->name);
+            }
+        }
+    } else if (director && director->dailyRewardPopup) {
+        director->dailyRewardPopup->AwardCoins(GetCoinRewardForIndex(slot), multiplier);
+    }
+    data.totalRewardsClaimed += 1;
+}
+
+void DailyReward::SaveCurrentTimestamp() { data.lastClaimTimestamp = VessaServerTime::GetLiveServerTime(); }
+
+void DailyReward::DebugResetDailyTimer() {
+    data.lastClaimTimestamp = 0;
+    Store();
+}
+
+void DailyReward::Store() const { PersistentData::SaveJsonData(data, PersistentData::DATA_DAILY_REWARD); }

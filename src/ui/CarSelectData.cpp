@@ -1,0 +1,35 @@
+#include "ui/CarSelectData.h"
+
+#include "core/StaticHelper.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+#include "progression/CarUnlock.h"
+#include "progression/CarUnlockSystem.h"
+#include "ui/UIObjects.h"
+#include "ui/UIProgressStars.h"
+
+void CarSelectData::SetCar(const CarUnlock& data) {
+    if (carName) {
+        const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+        carName->text = cars ? cars->GetVisualNameForName(data.name) : "";
+    }
+    const bool locked = data.IsLocked();
+    if (carLockedLabel) {
+        carLockedLabel->gameObject().SetActive(locked);
+    }
+    if (!stars) {
+        return;
+    }
+    if (locked) {
+        UIObjects::SetActive(stars->starTarget, false);
+        UIObjects::SetActive(stars->levelLabel ? &stars->levelLabel->gameObject() : nullptr, false);
+    } else {
+        stars->SetCar(data);
+    }
+}
+
+void CarSelectData::RemapReferences(const engine::ObjectMap& map) {
+    carName = map.Remap(carName);
+    carLockedLabel = map.Remap(carLockedLabel);
+    stars = map.Remap(stars);
+}

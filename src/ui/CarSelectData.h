@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+struct CarUnlock;
+class UIProgressStars;
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+// The highlighted car's name with its tier stars and level, or a lock label for a car not owned yet.
+class CarSelectData : public engine::Behaviour<CarSelectData> {
+public:
+    engine::Text* carName = nullptr;
+    engine::Text* carLockedLabel = nullptr;
+    // The stars and the level label, as the level-complete screen shows them.
+    UIProgressStars* stars = nullptr;
+
+    void SetCar(const CarUnlock& data);
+
+    void RemapReferences(const engine::ObjectMap& map) override;
+};

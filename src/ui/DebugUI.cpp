@@ -1,0 +1,360 @@
+#include "ui/DebugUI.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "core/GameController.h"
+#include "core/StaticHelper.h"
+#include "core/TimeScaleController.h"
+#include "levels/Level.h"
+#include "levels/LevelController.h"
+#include "levels/Stage.h"
+#include "persistence/PersistentData.h"
+#include "persistence/VessaConfigAccess.h"
+#include "pickups/CoinSpawner.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progression/CarUnlockSystem.h"
+#include "progression/DailyReward.h"
+#include "snow/GrassController.h"
+#include "snow/GrassVisual.h"
+#include "snow/VisualsController.h"
+#include "ui/DebugUISlider.h"
+#include "ui/UIButton.h"
+#include "ui/UIDirector.h"
+#include "util/TransformDeepChildExtension.h"
+#include "vehicle/Player.h"
+
+namespace {
+
+constexpr const char* ITEM_LIST = "ItemList";
+// Every item keeps its template's look.
+const glm::vec4 ITEM_COLOR{1.0f};
+
+// Stepping past either end of 0..count-1 comes round at the other end.
+std::int32_t Wrapped(std::int32_t index, std::int32_t count) {
+    if (index < 0) {
+        return count - 1;
+    }
+    return index >= count ? 0 : index;
+}
+
+std::string TwoDecimals(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+engine::GameObject* Child(engine::GameObject& item, const char* name) {
+    engine::Transform* found = TransformDeepChildExtension::FindDeepChild(item.transform(), name);
+    if (!found) {
+        engine::Log::Error("DebugUI: the item \"" + item.name() + "\" has no child \"" + name +
+                           "\"; its template is incomplete");
+        return nullptr;
+    }
+    return &found->gameObject();
+}
+
+template <typename T>
+T* ChildComponent(engine::GameObject& item, const char* name) {
+    engine::GameObject* child = Child(item, name);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+void SetText(engine::Text* label, const std::string& text) {
+    if (label) {
+        label->text = text;
+    }
+}
+
+void Tint(engine::GameObject& item, const char* name, const glm::vec4& color) {
+    if (auto* image = ChildComponent<engine::Image>(item, name)) {
+        image->color = color;
+    }
+}
+
+void OnClick(engine::GameObject& item, const char* name, std::function<void()> action) {
+    if (auto* button = ChildComponent<UIButton>(item, name)) {
+        button->OnClick.Subscribe(std::move(action));
+    }
+}
+
+engine::GameObject* CurrentGround() {
+    const LevelController* levels = StaticHelper::levelController;
+    const Level* level = levels ? levels->currentLevel : nullptr;
+    return level && level->currentStage ? level->currentStage->ground : nullptr;
+}
+
+}  // namespace
+
+float DebugUI::CoinChanceMultiplier() { return StaticHelper::debugUI ? StaticHelper::debugUI->coinMultiplier : 1.0f; }
+
+float DebugUI::SnowmanChanceMultiplier() {
+    return StaticHelper::debugUI ? StaticHelper::debugUI->snowmanMultiplier : 1.0f;
+}
+
+bool DebugUI::IsOpen() const { return gameObject().activeSelf(); }
+
+void DebugUI::Open() { gameObject().SetActive(true); }
+
+void DebugUI::Close() { gameObject().SetActive(false); }
+
+void DebugUI::Toggle() { IsOpen() ? Close() : Open(); }
+
+void DebugUI::Awake() {
+    if (!itemList) {
+        engine::Transform* found = TransformDeepChildExtension::FindDeepChild(transform(), ITEM_LIST);
+        itemList = found ? &found->gameObject() : nullptr;
+    }
+}
+
+void DebugUI::OnEnable() {
+    InitializeItems();
+    if (pauseWhileOpen) {
+        TimeScaleController::SetTimeScale(0.0f);
+    }
+}
+
+void DebugUI::OnDisable() {
+    if (pauseWhileOpen) {
+        TimeScaleController::SetTimeScale(1.0f);
+    }
+}
+
+void DebugUI::RemapReferences(const engine::ObjectMap& map) {
+    sliderTemplate = map.Remap(sliderTemplate);
+    buttonTemplate = map.Remap(buttonTemplate);
+    leftRightButtonTemplate = map.Remap(leftRightButtonTemplate);
+    itemList = map.Remap(itemList);
+}
+
+void DebugUI::InitializeItems() {
+    if (initialized) {
+        return;
+    }
+    initialized = true;
+    if (!itemList) {
+        engine::Log::Error("DebugUI: no \"ItemList\" below \"" + gameObject().name() + "\"; the menu has no items");
+        return;
+    }
+    AddItems();
+}
+
+// The items in menu order.
+void DebugUI::AddItems() {
+    AddSlider("CoinChanceMultiplier", "Coin Chance Multiplier", coinMultiplier, [this](float v) { coinMultiplier = v; });
+    AddSlider("SnowmanChanceMultiplier", "Snowman Chance Multiplier", snowmanMultiplier,
+              [this](float v) { snowmanMultiplier = v; });
+    AddLeftRight(
+        "Car", "Car", [this] { --carToLoadIndex; }, [this] { ++carToLoadIndex; },
+        [this](engine::Text& label) { CarChanged(label); });
+    AddButton("UpgradeCurrentCar", "Upgrade current car", [] { UpgradeCurrentCar(); });
+    AddLeftRight(
+        "GrassVisual", "Grass Visual", [this] { --grassVisualIndex; }, [this] { ++grassVisualIndex; },
+        [this](engine::Text& label) { GrassVisualChanged(label); });
+    AddButton("AddCoins", "Add coins x250", [] { AddCoins(); });
+    AddButton("SpawnUICoinsForAd", "Spawn UI Coins for Ad", [this] { SpawnUICoinsForAd(); });
+    AddButton("ResetUnlocks", "Reset unlocks", [] { ResetUnlocks(); });
+    AddLeftRight(
+        "GroundColor", "Ground Color", [this] { groundColorOffset = std::max(0, groundColorOffset - 1); },
+        [this] { ++groundColorOffset; }, [this](engine::Text& label) { GroundColorChanged(label); });
+    AddLeftRight(
+        "SpecialLevel", "Special Level " + std::to_string(PersistentData::LoadSpecialLevelNumber()),
+        [] { StepSpecialLevel(-1); }, [] { StepSpecialLevel(1); }, [](engine::Text& label) { SpecialLevelChanged(label); });
+    AddButton("SkipStage", "Skip Stage", [this] { SkipStage(false); });
+    AddButton("SkipStageFast", "Skip Stage (fast)", [this] { SkipStage(true); });
+    AddButton("ResetDailyTimer", "Reset Daily Timer", [] { ResetDailyTimer(); });
+    AddButton("UnlockChallenge", "Unlock Challenge", [] { UnlockChallenge(); });
+}
+
+engine::GameObject& DebugUI::AddItem(const engine::GameObject* itemTemplate, const std::string& name,
+                                     const std::string& label) {
+    engine::GameObject& item = gameObject().scene()->Instantiate(*itemTemplate, itemList);
+    item.SetName(name);
+    item.SetActive(true);
+    SetText(ChildComponent<engine::Text>(item, "Label"), label);
+    return item;
+}
+
+void DebugUI::AddSlider(const std::string& name, const std::string& label, float start,
+                        std::function<void(float)> action) {
+    if (!sliderTemplate) {
+        engine::Log::Error("DebugUI: no slider template for \"" + label + "\"");
+        return;
+    }
+    engine::GameObject& item = AddItem(sliderTemplate, name, label);
+    engine::Text* value = ChildComponent<engine::Text>(item, "Value");
+    auto* slider = item.GetComponentInChildren<DebugUISlider>(true);
+    if (!slider) {
+        engine::Log::Error("DebugUI: the item \"" + name + "\" has no slider; its template is incomplete");
+        return;
+    }
+    slider->Setup(0.0f, MULTIPLIER_MAX, start);
+    SetText(value, TwoDecimals(slider->value()));
+    slider->onValueChanged->Subscribe([value, action = std::move(action)](float v) {
+        SetText(value, TwoDecimals(v));
+        action(v);
+    });
+}
+
+void DebugUI::AddButton(const std::string& name, const std::string& label, Action action) {
+    if (!buttonTemplate) {
+        engine::Log::Error("DebugUI: no button template for \"" + label + "\"");
+        return;
+    }
+    engine::GameObject& item = AddItem(buttonTemplate, name, label);
+    Tint(item, "Background", ITEM_COLOR);
+    if (auto* button = item.GetComponentInChildren<UIButton>(true)) {
+        button->OnClick.Subscribe(std::move(action));
+    }
+}
+
+void DebugUI::AddLeftRight(const std::string& name, const std::string& label, Action left, Action right,
+                           LabelAction common) {
+    if (!leftRightButtonTemplate) {
+        engine::Log::Error("DebugUI: no left/right template for \"" + label + "\"");
+        return;
+    }
+    engine::GameObject& item = AddItem(leftRightButtonTemplate, name, label);
+    engine::Text* text = ChildComponent<engine::Text>(item, "Label");
+    Tint(item, "Left", ITEM_COLOR);
+    Tint(item, "Right", ITEM_COLOR);
+    auto then = [text, common](const Action& side) {
+        side();
+        if (text) {
+            common(*text);
+        }
+    };
+    OnClick(item, "Left", [then, left = std::move(left)] { then(left); });
+    OnClick(item, "Right", [then, right = std::move(right)] { then(right); });
+}
+
+void DebugUI::CarChanged(engine::Text& label) {
+    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    const auto count = cars ? static_cast<std::int32_t>(cars->carUpgrades.size()) : 0;
+    if (count == 0) {
+        engine::Log::Warning("DebugUI: there are no cars to choose from");
+        carToLoadIndex = 0;
+        return;
+    }
+    carToLoadIndex = Wrapped(carToLoadIndex, count);
+    cars->UnlockAndSelectCar(carToLoadIndex, true);
+    ReloadPlayerCar();
+    label.text = "Car [" + std::to_string(carToLoadIndex) + "/" + std::to_string(count - 1) + "]";
+}
+
+void DebugUI::UpgradeCurrentCar() {
+    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    if (cars && cars->CanUpgradeSelectedCar()) {
+        cars->UpgradeSelectedCar();
+        ReloadPlayerCar();
+    }
+}
+
+void DebugUI::GrassVisualChanged(engine::Text& label) {
+    VisualsController* visuals = StaticHelper::visualsController;
+    const auto count = visuals ? static_cast<std::int32_t>(visuals->grassVisuals.size()) : 0;
+    if (count == 0) {
+        engine::Log::Warning("DebugUI: there are no snow looks to choose from");
+        grassVisualIndex = 0;
+        return;
+    }
+    grassVisualIndex = Wrapped(grassVisualIndex, count);
+    if (const auto& look = visuals->grassVisuals[grassVisualIndex]) {
+        look->Apply();
+    }
+    if (StaticHelper::grassController) {
+        StaticHelper::grassController->SpawnGrassOnAreas();
+    }
+    label.text = "Grass Visual " + std::to_string(grassVisualIndex) + "/" + std::to_string(count - 1);
+}
+
+void DebugUI::AddCoins() {
+    if (StaticHelper::gameController) {
+        StaticHelper::gameController->AddCoins(ADD_COINS);
+    }
+}
+
+void DebugUI::SpawnUICoinsForAd() {
+    if (StaticHelper::coinSpawner) {
+        StaticHelper::coinSpawner->SpawnUICoins(VessaConfigAccess::GetVideoExtraCoins(), MAX_VISUAL_COINS);
+    }
+    Close();
+}
+
+void DebugUI::ResetUnlocks() {
+    if (StaticHelper::carUnlockSystem) {
+        StaticHelper::carUnlockSystem->ResetUnlocks();
+    }
+}
+
+void DebugUI::GroundColorChanged(engine::Text& label) {
+    if (VisualsController* visuals = StaticHelper::visualsController) {
+        visuals->groundColorOffset = groundColorOffset;
+        visuals->ApplyGroundTint(CurrentGround());
+    }
+    label.text = "Ground Color Offset " + std::to_string(groundColorOffset);
+}
+
+void DebugUI::StepSpecialLevel(std::int32_t step) {
+    const std::int32_t number = PersistentData::LoadSpecialLevelNumber();
+    if (step > 0 || number > 0) {
+        PersistentData::SaveSpecialLevelNumber(number + step);  // stores nothing while challenges are off
+    }
+}
+
+void DebugUI::SpecialLevelChanged(engine::Text& label) {
+    if (StaticHelper::gameController) {
+        StaticHelper::gameController->SpecialLevel();
+    }
+    if (StaticHelper::uiDirector) {
+        StaticHelper::uiDirector->EnterGameplay(false);
+    }
+    label.text = "Special Level " + std::to_string(PersistentData::LoadSpecialLevelNumber());
+}
+
+void DebugUI::SkipStage(bool fast) {
+    if (StaticHelper::gameController) {
+        StaticHelper::gameController->SkipStage(fast);
+    }
+    Close();
+}
+
+void DebugUI::ResetDailyTimer() {
+    if (StaticHelper::dailyReward) {
+        StaticHelper::dailyReward->DebugResetDailyTimer();
+    }
+}
+
+void DebugUI::UnlockChallenge() { PersistentData::SaveSpecialLevelCounter(VessaConfigAccess::GetSpecialLevelGoal()); }
+
+void DebugUI::ReloadPlayerCar() {
+    if (StaticHelper::player) {
+        StaticHelper::player->ReloadCar();
+    }
+}
+
+nlohmann::json DebugUI::StateJson() const {
+    nlohmann::json items = nlohmann::json::array();
+    if (itemList) {
+        for (const auto& item : itemList->children()) {
+            const auto* label = item->IsAlive() ? ChildComponent<engine::Text>(*item, "Label") : nullptr;
+            items.push_back(label ? label->text : "");
+        }
+    }
+    return {{"open", IsOpen()},
+            {"initialized", initialized},
+            {"items", items},
+            {"carToLoadIndex", carToLoadIndex},
+            {"groundColorOffset", groundColorOffset},
+            {"coinMultiplier", coinMultiplier},
+            {"snowmanMultiplier", snowmanMultiplier},
+            {"grassVisualIndex", grassVisualIndex},
+            {"pauseWhileOpen", pauseWhileOpen}};
+}

@@ -1,0 +1,75 @@
+// The bot in the real game, headless under the driver: it plays the stage on screen to the end without
+// losing the car, and the driver switches it.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using testing_support::GameProcess;
+
+constexpr double kPoll = 0.5;        // game seconds between two looks at the state
+constexpr double kTimeLimit = 200.0;  // game seconds the first stage may take
+
+// Null while the loading scene shows.
+bool CarDead(const nlohmann::json& state) {
+    const nlohmann::json car = state.value("car", nlohmann::json()).is_object() ? state["car"].value("car", nlohmann::json())
+                                                                                 : nlohmann::json();
+    return car.is_object() && car.value("dead", false);
+}
+int StagesCleared(const nlohmann::json& state) {
+    const nlohmann::json bot = state.value("autoplay", nlohmann::json());
+    return bot.is_object() ? bot.value("stagesCleared", 0) : 0;
+}
+
+TEST(Autoplay, ClearsTheStageOnScreenWithoutLosingTheCar) {
+    ScratchFolder data;
+    GameProcess game(data.Path(), {"--autoplay"});
+    nlohmann::json state;
+    double played = 0.0;
+    for (; played < kTimeLimit; played += kPoll) {
+        game.Send({{"cmd", "seconds"}, {"s", kPoll}});
+        state = game.State();
+        ASSERT_FALSE(CarDead(state)) << "lost the car after " << played << " s: " << state["car"].dump() << " "
+                                     << state["autoplay"].dump() << " " << state["level"].dump();
+        if (StagesCleared(state) >= 1) {
+            break;
+        }
+    }
+    EXPECT_GE(StagesCleared(state), 1)
+        << "after " << played << " s: " << state["snow"].dump() << " " << state["level"].dump();
+    EXPECT_TRUE(state["autoplay"]["on"].get<bool>());
+}
+
+TEST(Autoplay, TheDriverSwitchesTheBotAndRefusesAnythingButASwitch) {
+    ScratchFolder data;
+    GameProcess game(data.Path());
+    game.Send({{"cmd", "seconds"}, {"s", 3}});
+    EXPECT_FALSE(game.State()["autoplay"]["on"].get<bool>());
+    EXPECT_FALSE(game.State()["car"]["car"]["started"].get<bool>()) << "nobody touched the car";
+
+    const nlohmann::json answer = game.Send({{"cmd", "autoplay"}, {"on", true}});
+    EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    EXPECT_TRUE(answer["on"].get<bool>());
+    game.Send({{"cmd", "seconds"}, {"s", 3}});
+    nlohmann::json state = game.State();
+    EXPECT_TRUE(state["autoplay"]["on"].get<bool>());
+    EXPECT_TRUE(state["car"]["car"]["started"].get<bool>()) << "the bot set off";
+    EXPECT_LT(state["snow"]["remaining"].get<int>(), state["snow"]["total"].get<int>());
+
+    const nlohmann::json refused = game.Send({{"cmd", "autoplay"}, {"on", "yes"}});
+    EXPECT_FALSE(refused["ok"].get<bool>());
+    EXPECT_NE(refused.value("error", "").find("\"on\""), std::string::npos) << refused.dump();
+    EXPECT_TRUE(game.State()["autoplay"]["on"].get<bool>()) << "a refused command changes nothing";
+
+    game.Send({{"cmd", "autoplay"}, {"on", false}});
+    game.Send({{"cmd", "frames"}, {"n", 3}});
+    state = game.State();
+    EXPECT_FALSE(state["autoplay"]["on"].get<bool>());
+    EXPECT_EQ(state["autoplay"]["steering"], 0) << "switched off, its finger is off the screen";
+}
+
+}  // namespace

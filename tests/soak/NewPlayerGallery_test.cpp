@@ -1,0 +1,232 @@
+// A new player's first levels in the window, with a picture of every screen on the way: the first launch,
+// the tutorial drive, the magnet, the win screens of levels 1 to 3 with the upgrade offer, a crash with
+// the continue offer and the game-over screen, the car shop, a daily reward after a day has passed, and a
+// challenge. The autoplay bot drives; the menus are clicked where the bot does not press them; stages
+// are finished with the development key E once the bot has driven a while, so the run takes minutes.
+// tools/playthrough.sh runs it under Xvfb and keeps the pictures in docs/gallery (SNOWSWEEP_GALLERY_DIR)
+// with the page docs/gallery.md (SNOWSWEEP_GALLERY_PAGE); otherwise they go to a scratch folder.
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/SoakScreens.h"
+
+namespace {
+
+using testing_support::GameLaunch;
+using testing_support::GameProcess;
+using testing_support::SoakScreens;
+using Json = nlohmann::json;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// How much a picture varies: the standard deviation of its grey levels (a blank window gives 0).
+double GreySpread(const std::filesystem::path& file, int& width, int& height) {
+    unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, nullptr, 3);
+    if (!pixels) {
+        return -1.0;
+    }
+    double sum = 0.0, squares = 0.0;
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double grey = (pixels[3 * i] + pixels[3 * i + 1] + pixels[3 * i + 2]) / 3.0;
+        sum += grey;
+        squares += grey * grey;
+    }
+    stbi_image_free(pixels);
+    const double mean = sum / count;
+    return std::sqrt(std::max(0.0, squares / count - mean * mean));
+}
+
+class NewPlayerGallery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* dir = std::getenv("SNOWSWEEP_GALLERY_DIR");
+        gallery = dir && *dir ? std::filesystem::path(dir) : scratch.Path() / "gallery";
+        std::filesystem::create_directories(gallery);
+        game = std::make_unique<GameProcess>(scratch.Path() / "data", std::vector<std::string>{"--seed", "3"},
+                                             GameLaunch{true, scratch.Path() / "stderr.log"});
+    }
+
+    void TearDown() override {
+        if (const char* page = std::getenv("SNOWSWEEP_GALLERY_PAGE"); page && *page) {
+            WritePage(page);
+        }
+        game->Send({{"cmd", "quit"}});
+        EXPECT_EQ(game->Wait(), 0);
+    }
+
+    const Json& Look() { return state = game->State(); }
+    std::string Screen() const { return state["ui"].value("screen", std::string()); }
+    void Seconds(double s) { game->Send({{"cmd", "seconds"}, {"s", s}}); }
+    void Autoplay(bool on) { game->Send({{"cmd", "autoplay"}, {"on", on}}); }
+    void Ads(const char* answer) { game->Send({{"cmd", "ads"}, {"rewarded", answer}}); }
+    void Key(const char* key) {
+        game->Send({{"cmd", "key"}, {"key", key}, {"state", "down"}});
+        game->Send({{"cmd", "frames"}, {"n", 2}});
+        game->Send({{"cmd", "key"}, {"key", key}, {"state", "up"}});
+    }
+
+    // Waits up to `seconds` of play for `test` to hold.
+    bool WaitFor(const std::function<bool(const Json&)>& test, double seconds) {
+        for (double waited = 0.0; waited <= seconds; waited += 0.25) {
+            if (test(Look())) {
+                return true;
+            }
+            Seconds(0.25);
+        }
+        return false;
+    }
+    bool WaitForScreen(const std::string& screen, double seconds = 15.0) {
+        return WaitFor([&](const Json& s) { return s["ui"]["screen"] == screen && !s["ui"]["panels"].empty(); },
+                       seconds);
+    }
+
+    // Clicks the element whose path ends with `end` once it can be clicked.
+    bool Click(const std::string& end, double patience = 15.0) {
+        std::string path;
+        const bool found = WaitFor([&](const Json& s) {
+            for (const auto& item : s["ui"]["clickable"]) {
+                if (SoakScreens::EndsWith(item.get<std::string>(), end)) {
+                    path = item.get<std::string>();
+                    return true;
+                }
+            }
+            return false;
+        }, patience);
+        return found && game->Send({{"cmd", "click"}, {"path", path}}).value("ok", false);
+    }
+
+    // The bot drives for `seconds`, then E clears what is left of the stage.
+    void DriveThenClear(double seconds) {
+        Autoplay(true);
+        Seconds(seconds);
+        Key("E");
+    }
+
+    // Drives every stage of the level in play to the win screen.
+    bool FinishLevel(double driveEachStage = 3.0) {
+        for (int stages = 0; stages < 12; ++stages) {
+            DriveThenClear(driveEachStage);
+            if (WaitFor([](const Json& s) { return s["level"].value("complete", false); }, 1.0)) {
+                Autoplay(false);
+                return WaitForScreen("gameWinMenu");
+            }
+            WaitFor([](const Json& s) { return s["transition"].is_null(); }, 15.0);
+        }
+        return false;
+    }
+
+    // Takes a picture of the window as `name`.png and checks that it shows something.
+    void Take(const std::string& name, const std::string& caption) {
+        const auto file = gallery / (name + ".png");
+        const auto answer = game->Send({{"cmd", "screenshot"}, {"path", file.string()}});
+        ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+        int width = 0, height = 0;
+        const double spread = GreySpread(file, width, height);
+        EXPECT_EQ(width, kWidth) << name;
+        EXPECT_EQ(height, kHeight) << name;
+        EXPECT_GT(spread, 10.0) << name << " is nearly one colour";
+        pictures.push_back({file.filename().string(), caption});
+    }
+
+    void WritePage(const std::filesystem::path& page) const {
+        std::ofstream out(page);
+        out << "# Gallery: a new player's first levels\n\n"
+               "Pictures of the window (540 x 960) taken by `tools/playthrough.sh`: the autoplay bot drives, the\n"
+               "menus are clicked through the automation driver, and stages end with the development key E once\n"
+               "the bot has driven a while.\n\n";
+        const auto folder = std::filesystem::relative(gallery, page.parent_path());
+        for (const auto& [file, caption] : pictures) {
+            out << "### " << caption << "\n\n![" << caption << "](" << (folder / file).generic_string() << ")\n\n";
+        }
+    }
+
+    ScratchFolder scratch;
+    std::filesystem::path gallery;
+    std::unique_ptr<GameProcess> game;
+    Json state;
+    struct Picture {
+        std::string file;
+        std::string caption;
+    };
+    std::vector<Picture> pictures;
+};
+
+TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
+    ASSERT_TRUE(WaitForScreen("mainMenu", 20.0));
+    Seconds(1.0);
+    Take("01-first-launch", "The first launch: level 1 waits behind the main menu");
+
+    ASSERT_TRUE(Click("PlayArea"));
+    Autoplay(true);
+    Seconds(3.0);
+    Take("02-tutorial", "Level 1, the tutorial: hold a side of the screen to steer");
+    Key("E");
+    ASSERT_TRUE(WaitFor([](const Json& s) { return s["transition"].is_number(); }, 3.0));
+    Seconds(2.5);
+    Take("03-magnet", "A stage cleared: the magnet carries the car to the next one");
+    ASSERT_TRUE(WaitFor([](const Json& s) { return s["transition"].is_null(); }, 15.0));
+    Seconds(4.0);
+    Take("04-second-stage", "The second stage of level 1");
+    ASSERT_TRUE(FinishLevel(1.0));
+    Seconds(3.5);
+    Take("05-level-1-complete", "Level 1 complete: the car on its podium");
+
+    ASSERT_TRUE(Click("NextButton"));
+    ASSERT_TRUE(WaitForScreen("mainMenu"));
+    Seconds(1.5);
+    Take("06-main-menu-level-2", "Back on the main menu, level 2 behind it");
+    ASSERT_TRUE(Click("PlayArea"));
+    Autoplay(true);
+    Seconds(4.0);
+    Key("W");
+    ASSERT_TRUE(WaitForScreen("continueMenu"));
+    Autoplay(false);
+    Seconds(1.5);
+    Take("07-continue-offer", "A crash: the continue offer and its countdown");
+    ASSERT_TRUE(Click("NoThanks"));
+    ASSERT_TRUE(WaitForScreen("gameOverMenu"));
+    Seconds(1.5);
+    Take("08-game-over", "No thanks: the game-over screen");
+    ASSERT_TRUE(Click("RestartButton"));
+    ASSERT_TRUE(FinishLevel());
+    Seconds(3.5);
+    Take("09-level-2-complete", "Level 2 complete");
+
+    ASSERT_TRUE(Click("NextButton"));
+    ASSERT_TRUE(WaitForScreen("mainMenu"));
+    ASSERT_TRUE(Click("PlayArea"));
+    Seconds(1.0);
+    Take("10-level-3", "Level 3 on the car's first tier");
+    ASSERT_TRUE(FinishLevel());
+    ASSERT_TRUE(Click("UpgradeButton")) << "from level 3 the win screen offers an upgrade for a video";
+    Seconds(1.0);
+    Take("11-rewarded-video", "The upgrade's rewarded video (the local advert placeholder)");
+    ASSERT_TRUE(WaitFor([](const Json& s) { return s["ui"]["screen"] == "gameWinMenu" && s["cars"]["selectedTier"] == 2; },
+                        40.0));
+    Seconds(2.5);
+    Take("12-upgraded", "Upgraded: the car one tier up");
+
+    ASSERT_TRUE(Click("NextButton"));
+    ASSERT_TRUE(WaitForScreen("mainMenu"));
+    Key("B");  // a burst of coins to shop with
+    Seconds(3.0);
+    ASSERT_TRUE(Click("Customize"));
+    ASSERT_TRUE(WaitForScreen("customizeMenu"));
+    Seconds(1.5);
+    Take("13-car-shop", "The car shop");
+}
+
+}  // namespace
