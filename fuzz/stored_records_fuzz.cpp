@@ -1,13 +1,16 @@
-// The JSON records the game keeps in the preference store, read from whatever text is stored, the
-// way the game reads them: the car collection (under the empty key), which the car unlock system loads
-// and reconciles with the catalogue when it wakes, and the levels in progress. A record that reads must
-// also survive being saved and read again unchanged.
+// The JSON records the game keeps in the preference store, read from whatever text is stored, the way the
+// game reads them. The input is stored under every record's key at once (one object may carry the fields
+// of several records): the car collection (the empty key), which the car unlock system loads and reconciles
+// with the catalogue when it wakes; the daily reward's progress, which the daily reward loads when it wakes
+// and then counts on and stamps when a prize is claimed; and the level in progress. A record that reads
+// must also survive being saved and read again unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/PrefabTypes.h"
+#include "core/StaticHelper.h"
 #include "levels/LevelSaveData.h"
 #include "persistence/PersistentData.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -16,6 +19,7 @@
 #include "progression/CarCatalogue.h"
 #include "progression/CarUnlockHolder.h"
 #include "progression/CarUnlockSystem.h"
+#include "progression/DailyReward.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzSetup.h"
 
@@ -46,26 +50,40 @@ engine::Scene& FuzzScene() {
     return scene;
 }
 
-// A car unlock system with the content's catalogue wakes over the stored collection; then the game asks
-// it for the car to drive and what the shop shows.
-void WakeCarUnlockSystem(const std::string& stored) {
-    engine::Prefs().SetString(PersistentData::DATA_UNLOCKS, stored);
-    static const auto original = [] {
-        auto object = engine::GameObject::CreateTemplate("CarUnlockSystem");
+// The game's records as the game scene holds them: the car unlock system with the content's catalogue,
+// and the daily reward, which hands out the catalogue's weekly cars.
+const engine::GameObject& RecordHolders() {
+    static const auto holders = [] {
+        auto object = engine::GameObject::CreateTemplate("Records");
         CarCatalogue::Content().ApplyTo(object->AddComponent<CarUnlockSystem>());
+        object->AddComponent<DailyReward>();
         return object;
     }();
+    return *holders;
+}
+
+// Both wake over what is stored; then the game asks for the car to drive, what the shop and the daily
+// reward show, and claims the prize.
+void WakeRecordHolders() {
     engine::Scene& scene = FuzzScene();
-    engine::GameObject& object = scene.Instantiate(*original);
-    auto& system = *object.GetComponent<CarUnlockSystem>();
-    system.GetSelectedCar();
-    system.GetSelectedCarUnlockData();
-    system.CanUpgradeSelectedCar();
-    for (std::int32_t page = 0; page < system.GetPageCount(); ++page) {
-        system.GetUnlockedCarsInPage(page);
-        system.GetLockedCarsInPage(page);
+    engine::GameObject& object = scene.Instantiate(RecordHolders());
+    auto& cars = *object.GetComponent<CarUnlockSystem>();
+    StaticHelper::carUnlockSystem = &cars;
+    cars.GetSelectedCar();
+    cars.GetSelectedCarUnlockData();
+    cars.CanUpgradeSelectedCar();
+    for (std::int32_t page = 0; page < cars.GetPageCount(); ++page) {
+        cars.GetUnlockedCarsInPage(page);
+        cars.GetLockedCarsInPage(page);
     }
-    system.StateJson();
+    cars.StateJson();
+    auto& daily = *object.GetComponent<DailyReward>();
+    daily.GetCoinRewardForIndex(daily.NextRewardIndex());
+    daily.IsNextRewardCoins();
+    daily.GetCarToBeUnlocked();
+    daily.CanClaimNewReward();
+    daily.ClaimCurrentReward(1);
+    StaticHelper::carUnlockSystem = nullptr;
     scene.Destroy(object);
     scene.RemoveDestroyed();
 }
@@ -89,7 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSetup::Prepare();
     const std::string stored(FuzzSetup::Bytes(data, size));
     ReadCarCollection(stored);
-    WakeCarUnlockSystem(stored);
+    engine::Prefs().SetString(PersistentData::DATA_UNLOCKS, stored);
+    engine::Prefs().SetString(PersistentData::DATA_DAILY_REWARD, stored);
+    WakeRecordHolders();
     ReadLevelInProgress(stored);
     return 0;
 }

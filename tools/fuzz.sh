@@ -7,6 +7,8 @@
 # Inputs that find new paths collect in BUILD/corpus/TARGET on top of the seeds in fuzz/corpus/TARGET.
 # A crash fails the run and is kept in BUILD/crashes/TARGET/; the command that replays it is printed.
 # BUILD is build/fuzz unless SNOWSWEEP_FUZZ_BUILD says otherwise; SNOWSWEEP_FUZZ_JOBS limits the build's jobs.
+# SNOWSWEEP_FUZZ_SEEDS_ONLY=1 starts from the seeds alone and drops what the run adds, so that a short run
+# fuzzes for its time instead of replaying what earlier runs collected.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SNOWSWEEP_FUZZ_BUILD:-$root/build/fuzz}
@@ -41,9 +43,14 @@ report() {
 run_target() {
   local name=$1 seconds=$2
   local corpus="$build/corpus/$name" crashes="$build/crashes/$name" log="$build/logs/$name.log"
+  if [ -n "${SNOWSWEEP_FUZZ_SEEDS_ONLY:-}" ]; then
+    corpus="$build/corpus-short/$name"
+    rm -rf "$corpus"
+  fi
   mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
   if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "$build/${name}_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+       -dict="$root/fuzz/json.dict" \
        -artifact_prefix="$crashes/" "$corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
     echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs" \
          "in ${seconds}s, nothing found"

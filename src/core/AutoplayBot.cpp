@@ -173,20 +173,24 @@ SteeringPlanner::Situation AutoplayBot::Look(const Car& car, const GrassControll
     SteeringPlanner::Situation s;
     s.model = CarMotionModel(car);
     s.plough = PloughOf(car, field);
+    s.now = engine::Time::time();
     const CarMotionModel::State& now = s.model.Now();
-    const glm::vec2 travel = glm::dot(now.velocity, now.velocity) > 0.01f ? now.velocity : now.Forward();
-    const float time = engine::Time::time();
-    const int targetCell = target ? snow_.CellAt(*target) : -1;
-    if (time >= retargetAt_ || time < retargetAt_ - RETARGET_EVERY || targetCell < 0 || snow_.Count(targetCell) <= 0) {
-        target = picker_.Pick(snow_, ground_, now.position + now.Forward() * s.plough.forward, travel, time);
-        retargetAt_ = time + RETARGET_EVERY;
-    }
+    Retarget(now.position + now.Forward() * s.plough.forward,
+             glm::dot(now.velocity, now.velocity) > 0.01f ? now.velocity : now.Forward(), s.now);
     s.target = target;
     s.holding = steering;
     // The touch is read at the next frame and acted on from the physics steps after it.
     s.latency = engine::Time::deltaTime();
-    s.now = time;
     return s;
+}
+
+void AutoplayBot::Retarget(const glm::vec2& plough, const glm::vec2& travel, float now) {
+    const int cell = target ? snow_.CellAt(*target) : -1;
+    const bool cleared = cell < 0 || snow_.Count(cell) <= 0;
+    if (cleared || now >= retargetAt_ || now < retargetAt_ - RETARGET_EVERY) {
+        target = picker_.Pick(snow_, ground_, plough, travel, now);
+        retargetAt_ = now + RETARGET_EVERY;
+    }
 }
 
 void AutoplayBot::Steer(int side) {

@@ -17,10 +17,11 @@ class Car;
 class GrassController;
 
 // Plays the game like a good player, for tests, soak runs and the stage validator: it clears the snow by
-// steering with the screen halves, nothing else. It starts a car that waits at its spawn point, heads for
-// the snow worth the least way, keeps clear of the arena's edges, its holes and its obstacles, and lets
-// the screens that are not the drive have their registered handlers (AutoplayScreens). While no car can
-// be driven it keeps its finger off the screen.
+// touching the screen's halves as a finger would, nothing else. It taps a car that waits at its spawn
+// point into motion, then lets the planner choose the side to hold from a look a few seconds ahead: clear
+// of the arena's edges, its holes and its obstacles, through the most snow, towards the patch worth the
+// least way (SnowTarget). Screens that are not the drive have their registered handlers (AutoplayScreens).
+// While no car can be driven it keeps its finger off the screen.
 class AutoplayBot : public engine::Behaviour<AutoplayBot> {
 public:
     // The switch outlives scenes: the command line or the driver sets it before the game scene exists.
@@ -46,20 +47,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    static Car* DrivableCar();
-    // Keeps the snow and ground maps on the current layout and counts a cleared field.
-    void Follow(const GrassController& field, const Car* car);
-    void Drive(Car& car, const GrassController& field);
-    SteeringPlanner::Situation Look(const Car& car, const GrassController& field);
-    // Frames between two looks ahead; the side chosen is held in between.
+    // Frames between two looks ahead; the plan chosen is followed in between.
     static constexpr int DECIDE_EVERY = 3;
     // Seconds between two choices of the target snow (sooner when the target is cleared).
     static constexpr float RETARGET_EVERY = 0.25f;
     // Metres of the arena around the snow and the car that the ground survey covers.
     static constexpr float SURVEY_MARGIN = 8.0f;
-    void Steer(int side);
 
+    static Car* DrivableCar();
+    // Keeps the snow and ground maps on the current layout and counts a cleared field.
+    void Follow(const GrassController& field, const Car* car);
     void SurveyAround(const Car* car);
+    void Drive(Car& car, const GrassController& field);
+    SteeringPlanner::Situation Look(const Car& car, const GrassController& field);
+    void Retarget(const glm::vec2& plough, const glm::vec2& travel, float now);
+    void Steer(int side);
 
     AutoplayFinger finger_;
     SnowMap snow_;

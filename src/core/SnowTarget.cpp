@@ -66,6 +66,7 @@ int SnowTarget::Best(const SnowMap& snow, const GroundMap& ground, const glm::ve
     int best = -1;
     float bestValue = 0.0f;
     snow.ForEachWithSnow([&](int cell, const glm::vec2& centre, int) {
+        // Seen from the end of time, nothing is left alone any more.
         if (!Worth(snow, ground, cell, evenLeftAlone ? -std::numeric_limits<float>::infinity() : now)) {
             return;
         }

@@ -8,19 +8,19 @@ class GroundMap;
 class SnowMap;
 
 // The snow the bot heads for when none lies on its way: the cell with the most snow around it for the
-// way to it, a turn counting as distance, so snow ahead wins over snow just as near behind and a patch
-// over a stray tuft. The choice is kept until a
-// clearly better one turns up, so the car does not swing between two patches. Snow deep under an
-// obstacle is never chosen (no plough reaches it), and when the car has spent a while near its target
-// without clearing any snow, the patch around the target is left alone for a time, so one patch the car
-// cannot get at does not hold up the rest (while nothing else is left, it is tried again all the same).
+// way to it, a turn counting as distance for a fast car, so snow ahead wins over snow as near behind and a
+// patch over a stray tuft. The choice is kept until a clearly better one turns up, so the car does not
+// swing between two patches. Snow deep under an obstacle is never chosen (no plough reaches it), and when
+// the car has spent a while near its target without clearing any snow, the patch around the target is
+// left alone for a time, so one patch the car cannot get at does not hold up the rest (while nothing else
+// is left, it is tried again all the same).
 class SnowTarget {
 public:
     static constexpr float TURN_COST = 4.0f;  // metres per radian of turning, for a car at least this fast:
     static constexpr float FAST = 10.0f;      // metres per second
-    static constexpr float KEEP = 0.75f;  // the kept target must be worth less than this share of a new one
-    static constexpr float PATCH_RADIUS = 1.0f;  // metres around a cell whose blocks count as its patch
-    static constexpr float COST_OFFSET = 5.0f;   // metres added to every way, so the nearest cell is no infinite win
+    static constexpr float KEEP = 0.75f;         // a new target must be worth this much more than the kept one
+    static constexpr float PATCH_RADIUS = 1.0f;  // metres around a cell whose snow blocks make its patch
+    static constexpr float COST_OFFSET = 5.0f;   // metres added to every way: the nearest cell wins by no infinity
     static constexpr float OUT_OF_REACH = 0.8f;  // metres inside an obstacle beyond which no plough reaches
     static constexpr float GIVE_UP = 4.0f;       // seconds near the target without any snow cleared
     static constexpr float NEAR = 4.0f;          // metres from the target that count as near
@@ -40,7 +40,6 @@ private:
     static float Value(const SnowMap& snow, int cell, float cost);
     bool Worth(const SnowMap& snow, const GroundMap& ground, int cell, float now) const;
     void LeavePatch(const SnowMap& snow, float now);
-
     int Best(const SnowMap& snow, const GroundMap& ground, const glm::vec2& position, const glm::vec2& travel,
              float now, bool evenLeftAlone) const;
     void Watch(const SnowMap& snow, const glm::vec2& position, float now);

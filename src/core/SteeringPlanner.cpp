@@ -65,7 +65,7 @@ SteeringPlanner::Decision SteeringPlanner::Choose(const Situation& situation, co
     if (stamps_.size() != cells) {
         stamps_.assign(cells, 0);
     }
-    bestOutcome_ = {false, 0.0f, 0.0f, -std::numeric_limits<float>::infinity()};
+    bestOutcome_ = {false, -std::numeric_limits<float>::infinity()};
     if (kept_) {
         const Plan again = Shifted(*kept_, situation.now - keptAt_);
         Consider(again, situation, snow, ground);
@@ -81,7 +81,7 @@ SteeringPlanner::Decision SteeringPlanner::Choose(const Situation& situation, co
     }
     kept_ = best_;
     keptAt_ = situation.now;
-    return {best_, bestOutcome_.safe, bestOutcome_.time, bestOutcome_.snow};
+    return {best_, bestOutcome_.safe};
 }
 
 void SteeringPlanner::Consider(const Plan& plan, const Situation& situation, const SnowMap& snow,
@@ -173,76 +173,91 @@ SteeringPlanner::Plan SteeringPlanner::Vary(const Plan& plan) {
     return varied;
 }
 
+// What one plan's drive through the forecast has gathered so far.
+struct SteeringPlanner::Drive {
+    CarMotionModel::State car;
+    float time = 0.0f;
+    float cleared = 0.0f;                                   // tufts, sooner counting more
+    float doubt = std::numeric_limits<float>::infinity();    // the least room left over the doubt
+    float least = std::numeric_limits<float>::infinity();    // the least room at all
+    float closest = std::numeric_limits<float>::infinity();  // the plough's closest pass by the target
+    int sweeps = 0;
+};
+
+void SteeringPlanner::Look(Drive& drive, const GroundMap& ground, float extra) {
+    const float slack = Slack(ground, drive.car.position, drive.car.Forward()) - extra;
+    drive.doubt = std::min(drive.doubt, slack - LEAST_DOUBT - DOUBT_PER_SECOND * drive.time);
+    drive.least = std::min(drive.least, slack);
+}
+
+void SteeringPlanner::Sweep(Drive& drive, const Situation& situation, const SnowMap& snow, float weight) {
+    const glm::vec2 plough = drive.car.position + drive.car.Forward() * situation.plough.forward;
+    if (situation.target) {
+        drive.closest = std::min(drive.closest, glm::distance(plough, *situation.target));
+    }
+    drive.cleared += weight * Swept(snow, drive.car, situation.plough) * std::max(0.0f, 1.0f - 0.1f * drive.time);
+}
+
+void SteeringPlanner::MakeMoves(Drive& drive, const Plan& plan, const Situation& situation, const SnowMap& snow,
+                                const GroundMap& ground) {
+    for (int m = 0; m < plan.count; ++m) {
+        const Move& move = plan.moves[m];
+        for (float left = move.seconds; left > 1e-4f && drive.time < MOST_MOVES; left -= STEP) {
+            const float dt = std::min(STEP, left);
+            CarMotionModel::Step(drive.car, situation.model, move.input, dt);
+            drive.time += dt;
+            Look(drive, ground, 0.0f);
+            // The plough is two metres wide: a look every other step still sees every tuft it passes.
+            if (++drive.sweeps % 2 == 0) {
+                Sweep(drive, situation, snow, 1.0f);
+            }
+        }
+    }
+}
+
+// Holds the plan's side until the car spins slowly enough; false when it never does within the look.
+bool SteeringPlanner::SpinOut(Drive& drive, const Plan& plan, const Situation& situation, const SnowMap& snow,
+                              const GroundMap& ground) {
+    for (float braking = 0.0f; braking < MOST_BRAKE; braking += STEP) {
+        CarMotionModel::Step(drive.car, situation.model, plan.brake, STEP);
+        drive.time += STEP;
+        Look(drive, ground, 0.0f);
+        // Only the start of the spin-out, and more sparsely: it backs the plan up, the moves do the work.
+        if (braking < COUNTED_BRAKE && ++drive.sweeps % 3 == 0) {
+            Sweep(drive, situation, snow, BRAKE_WEIGHT);
+        }
+        if (braking >= LEAST_BRAKE && glm::length(drive.car.velocity) < SPINNING) {
+            Look(drive, ground, SPIN_ROOM);
+            return true;
+        }
+        if (drive.least < LOST_FOR_SURE) {
+            return false;  // no plan is this bad unless all are: how bad is enough
+        }
+    }
+    return false;
+}
+
 SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situation& situation, const SnowMap& snow,
                                                    const GroundMap& ground) {
     if (++stamp_ == 0) {
         std::fill(stamps_.begin(), stamps_.end(), 0);
         stamp_ = 1;
     }
-    CarMotionModel::State s = situation.model.Now();
-    CarMotionModel::Step(s, situation.model, s.input, situation.latency);
-    float t = 0.0f;
-    float cleared = 0.0f;
-    float doubt = std::numeric_limits<float>::infinity();  // the least room left over the doubt
-    float least = std::numeric_limits<float>::infinity();  // the least room at all
-    float closest = std::numeric_limits<float>::infinity();  // the plough's closest pass by the target
-    const auto pass = [&] {
-        if (situation.target) {
-            closest = std::min(closest, glm::distance(s.position + s.Forward() * situation.plough.forward, *situation.target));
-        }
-    };
-    const auto look = [&](float when, float extra) {
-        const float slack = Slack(ground, s.position, s.Forward()) - extra;
-        doubt = std::min(doubt, slack - LEAST_DOUBT - DOUBT_PER_SECOND * when);
-        least = std::min(least, slack);
-    };
-    int sweeps = 0;
-    for (int m = 0; m < plan.count; ++m) {
-        const Move& move = plan.moves[m];
-        for (float left = move.seconds; left > 1e-4f && t < MOST_MOVES; left -= STEP) {
-            const float dt = std::min(STEP, left);
-            CarMotionModel::Step(s, situation.model, move.input, dt);
-            t += dt;
-            look(t, 0.0f);
-            // The plough is two metres wide: a look every other step still sees every tuft it passes.
-            if (++sweeps % 2 == 0) {
-                pass();
-                cleared += Swept(snow, s, situation.plough) * (1.0f - 0.1f * t);
-            }
-        }
+    Drive drive{situation.model.Now()};
+    CarMotionModel::Step(drive.car, situation.model, drive.car.input, situation.latency);
+    MakeMoves(drive, plan, situation, snow, ground);
+    // The way left to the target: from where the moves end, or less if the plough passes closer by it.
+    const float ending = situation.target ? TerminalCost(drive.car, situation.plough, *situation.target) : 0.0f;
+    if (!SpinOut(drive, plan, situation, snow, ground)) {
+        drive.least = std::min(drive.least, LOST_FOR_SURE);
     }
-    // The way left to the target: from where the moves end, or none if they pass through it.
-    const float ending = situation.target ? TerminalCost(s, situation.plough, *situation.target) : 0.0f;
-    float spun = t + MOST_BRAKE;
-    for (float braking = 0.0f; braking < MOST_BRAKE; braking += STEP) {
-        CarMotionModel::Step(s, situation.model, plan.brake, STEP);
-        const float elapsed = t + braking + STEP;
-        look(elapsed, 0.0f);
-        // Only the start of the spin-out, and more sparsely: it backs the plan up, the moves do the work.
-        if (braking < COUNTED_BRAKE && ++sweeps % 3 == 0) {
-            cleared += BRAKE_WEIGHT * Swept(snow, s, situation.plough) * std::max(0.0f, 1.0f - 0.1f * elapsed);
-            pass();
-        }
-        if (braking >= LEAST_BRAKE && glm::length(s.velocity) < SPINNING) {
-            spun = elapsed;
-            look(elapsed, SPIN_ROOM);
-            break;
-        }
-        if (least < LOST_FOR_SURE) {
-            break;  // no plan is this bad unless all are: how bad is enough
-        }
+    if (drive.least < 0.0f) {
+        return {false, UNSAFE + drive.least * 1e3f + drive.cleared * 1e-3f};
     }
-    if (glm::length(s.velocity) >= SPINNING) {
-        least = std::min(least, LOST_FOR_SURE);  // never slows down within the look
-    }
-    if (least < 0.0f) {
-        return {false, spun, cleared, UNSAFE + least * 1e3f + cleared * 1e-3f};
-    }
-    const float way = situation.target ? std::min(ending, closest) : 0.0f;
-    const float worth = cleared - TERMINAL_WEIGHT * way + (plan.FirstInput() == situation.holding ? KEEP_BONUS : 0.0f);
+    const float way = situation.target ? std::min(ending, drive.closest) : 0.0f;
+    const float keep = plan.FirstInput() == situation.holding ? KEEP_BONUS : 0.0f;
     // Room short of the doubt costs, and the more the further: a close shave ahead is worth a detour.
-    const float score = worth - DOUBT_COST * std::max(0.0f, -doubt);
-    return {true, spun, cleared, score};
+    return {true, drive.cleared - TERMINAL_WEIGHT * way + keep - DOUBT_COST * std::max(0.0f, -drive.doubt)};
 }
 
 float SteeringPlanner::Swept(const SnowMap& snow, const CarMotionModel::State& s, const Plough& plough) {

@@ -77,9 +77,7 @@ public:
 
     struct Decision {
         Plan plan;              // to be followed from the look on, until the next look
-        bool safe = true;       // the plan reaches a standstill on the ground, clear of obstacles
-        float safeTime = 0.0f;  // seconds until that standstill
-        float snow = 0.0f;      // tufts it expects to clear
+        bool safe = true;  // the plan reaches a standstill on the ground, clear of obstacles
     };
 
     Decision Choose(const Situation& situation, const SnowMap& snow, const GroundMap& ground);
@@ -92,12 +90,18 @@ public:
 private:
     struct Outcome {
         bool safe;
-        float time;
-        float snow;
         float score;
     };
 
+    struct Drive;
+
     static const std::vector<Plan>& SimplePlans();
+    static void Look(Drive& drive, const GroundMap& ground, float extra);
+    void Sweep(Drive& drive, const Situation& situation, const SnowMap& snow, float weight);
+    void MakeMoves(Drive& drive, const Plan& plan, const Situation& situation, const SnowMap& snow,
+                   const GroundMap& ground);
+    bool SpinOut(Drive& drive, const Plan& plan, const Situation& situation, const SnowMap& snow,
+                 const GroundMap& ground);
     void Consider(const Plan& plan, const Situation& situation, const SnowMap& snow, const GroundMap& ground);
     Outcome Evaluate(const Plan& plan, const Situation& situation, const SnowMap& snow, const GroundMap& ground);
     Plan Vary(const Plan& plan);

@@ -49,6 +49,7 @@ void CarSelectionList::InitList() {
     }
     if (pageVisual) {
         pageVisual->Setup(GetPageCount());
+        pageVisual->SetPage(0);
     }
     if (pagedScroll) {
         pagedScroll->ScrollToPage(0, false);
@@ -96,6 +97,10 @@ void CarSelectionList::ResetPage() {
     }
     if (pagedScroll) {
         pagedScroll->ScrollToPage(item->page, false);
+    }
+    // The scroll says nothing when it stays on its page; the dots follow anyway.
+    if (pageVisual) {
+        pageVisual->SetPage(item->page);
     }
     if (owner) {
         owner->UpdateSelect(item);

@@ -193,7 +193,7 @@ engine::GameObject& BuildDot(engine::GameObject& templates) {
     engine::Image& dot = UIFactory::Picture(templates, "Dot", "dot", {CENTRE, glm::vec2(0.0f), glm::vec2(26.0f)}, DotRest);
     dot.raycastTarget = false;
     engine::Image& fill = UIFactory::Picture(dot.gameObject(), "Fill", "dot", {CENTRE, glm::vec2(0.0f), glm::vec2(26.0f)},
-                                             glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+                                             glm::vec4(glm::vec3(UIStyle::Sun), 0.0f));
     fill.raycastTarget = false;
     return Hidden(dot.gameObject());
 }

@@ -343,6 +343,19 @@ TEST_F(SnowTargetTest, LeavesSnowDeepUnderAnObstacleAndAPatchItCannotGetAtForAWh
     EXPECT_GT(picked->y, 4.0f) << "and the rock's edge again later";
 }
 
+TEST_F(SnowTargetTest, AnUnreachedPatchIsStillTheTargetWhenNothingElseIsLeft) {
+    Ground({-20, -20}, {20, 20});
+    GrassController& field = Snow({-0.5f, 5}, {0.5f, 6});  // small enough to be left alone as a whole
+    SnowMap snow;
+    snow.Sync(field, {0, 0}, 1.0f);
+    GroundMap ground;
+    ground.Survey({-15, -15}, {15, 15});
+    SnowTarget target;
+    ASSERT_TRUE(target.Pick(snow, ground, {0, 3}, {0, 14}, 0.0f));
+    target.Pick(snow, ground, {0, 3}, {0, 14}, SnowTarget::GIVE_UP + 0.5f);  // left alone from here on
+    EXPECT_TRUE(target.Pick(snow, ground, {0, 3}, {0, 14}, SnowTarget::GIVE_UP + 1.0f));
+}
+
 // --- The planner's safe side ---------------------------------------------------------------------------
 
 using SteeringPlannerTest = BotWorld;

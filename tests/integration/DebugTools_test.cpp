@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,44 @@ TEST_F(DebugTools, GroundColorLeftAtZeroStaysAtZeroAndRightRetintsTheGround) {
     EXPECT_EQ(state["debugUI"]["groundColorOffset"], 1);
     EXPECT_EQ(state["debugUI"]["items"][8], "Ground Color Offset 1");
     EXPECT_NE(state["visuals"]["groundTint"], tint);
+}
+
+TEST_F(DebugTools, TheButtonsActThroughTheCollectionAndTheCoinBalance) {
+    Start();
+    OpenMenu();
+    const json before = State();
+    Click("ItemList/AddCoins/Background");
+    Click("ItemList/UpgradeCurrentCar/Background");
+    json state = State();
+    EXPECT_EQ(state["coins"], before["coins"].get<int>() + 250);
+    EXPECT_EQ(state["cars"]["selectedTier"], before["cars"]["selectedTier"].get<int>() + 1);
+
+    Click("ItemList/Car/Left");  // unlocks the last car
+    Click("ItemList/ResetUnlocks/Background");
+    state = State();
+    int owned = 0;
+    for (const auto& car : state["cars"]["unlocks"]) {
+        owned += car["tier"].get<int>() > 0;
+    }
+    EXPECT_EQ(owned, 1) << "only the starting car is left";
+}
+
+TEST_F(DebugTools, TheGrassVisualItemCyclesTheSnowLooksAndLaysTheSnowOutAgain) {
+    Start();
+    OpenMenu();
+    Click("ItemList/GrassVisual/Left");
+    const std::string label = ItemLabel(4);
+    ASSERT_EQ(label.rfind("Grass Visual ", 0), 0u) << label;
+    const std::string last = label.substr(label.find('/') + 1);
+    EXPECT_EQ(label, "Grass Visual " + last + "/" + last) << "left of the first look is the last";
+    // The looks space their tufts differently, so a full round changes the count of the field.
+    std::set<int> totals{State()["snow"]["total"].get<int>()};
+    for (int look = 0; look <= std::stoi(last); ++look) {
+        Click("ItemList/GrassVisual/Right");
+        EXPECT_EQ(ItemLabel(4), "Grass Visual " + std::to_string(look) + "/" + last);
+        totals.insert(State()["snow"]["total"].get<int>());
+    }
+    EXPECT_GT(totals.size(), 1u);
 }
 
 TEST_F(DebugTools, TheItemsThatCloseTheMenuLetTheGameRunAgain) {

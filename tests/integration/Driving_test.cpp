@@ -39,7 +39,9 @@ TEST_F(Driving, TheCarWaitsAtTheSpawnPointUntilTheFirstInput) {
     EXPECT_TRUE(state["camera"]["follow"].get<bool>());
     const int instanced = state["render"]["instancedDrawCalls"].get<int>();
     EXPECT_GE(instanced, (state["snow"]["total"].get<int>() + 1022) / 1023) << "the snow goes in instanced batches";
-    EXPECT_LE(state["render"]["drawCalls"].get<int>() - instanced, 100) << "the frame's draw call budget";
+    // A stage draws at most 55 pieces and a car at most 40 (the content checks hold them to that); the UI
+    // and the shadows add a dozen.
+    EXPECT_LE(state["render"]["drawCalls"].get<int>() - instanced, 110) << "the frame's draw call budget";
 }
 
 TEST_F(Driving, HoldingRightTurnsClockwiseAndClearsSnowOnTheWay) {

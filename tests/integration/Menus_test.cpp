@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,16 @@ protected:
             engine::SqlitePreferenceStore store(data.Path() / engine::SqlitePreferenceStore::kFileName);
             store.SetInt("LEVEL_NUMBER", level);
             store.SetInt("SOUND", 1);
+            // Claimed "in the future", so no daily reward offer comes in between.
+            store.SetString("DAILY_REWARD", R"({"lastClaimTimestamp":2100000000})");
         }
-        game = std::make_unique<GameProcess>(data.Path());
+        // The daily reward offer would cover the main menu of a new player.
+        {
+            std::ofstream remote(data.Path() / "remote.json");
+            remote << R"({"daily_reward_enabled": 0})";
+        }
+        game = std::make_unique<GameProcess>(
+            data.Path(), std::vector<std::string>{"--remote-config", (data.Path() / "remote.json").string()});
         Seconds(2.0);
         ASSERT_EQ(game->State()["scene"], "SampleScene");
     }

@@ -75,7 +75,7 @@ TEST_F(ShopInGame, TheDailyRewardComesEveryTwentyHoursOfServerTimeAndNeverOnACac
     ASSERT_EQ(Ui()["screen"], "dailyRewardPopup");
     Seconds(4.0);
     Click("DailyRewardPopup/Card/Buttons/ButtonClaim");
-    Seconds(2.5);
+    Seconds(4.0);  // the coins fly to the balance
     EXPECT_EQ(State()["coins"], 50);
     EXPECT_EQ(Ui()["screen"], "mainMenu");
     const std::int64_t claimed = DailyRecord()["lastClaimTimestamp"];

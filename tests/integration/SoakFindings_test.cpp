@@ -18,6 +18,8 @@ protected:
         {
             engine::SqlitePreferenceStore store(data.Path() / engine::SqlitePreferenceStore::kFileName);
             store.SetInt("LEVEL_NUMBER", level);
+            // Claimed "in the future", so no daily reward offer comes in between.
+            store.SetString("DAILY_REWARD", R"({"lastClaimTimestamp":2100000000})");
         }
         game = std::make_unique<GameProcess>(data.Path());
         Seconds(2.0);

@@ -140,8 +140,7 @@ TEST_F(GameOverMenuTest, TheChallengeViewLetsTheLostLifeGoAndOffersWhatIsLeft) {
         EXPECT_TRUE(life->activeSelf());
         EXPECT_GT(life->transform().localScale().x, 1.0f) << "it swells";
         Seconds(0.8f);
-        EXPECT_FALSE(life->IsAlive()) << "and shrinks away";
-        Frames(1);
+        EXPECT_EQ(place->transform().Find("Life"), nullptr) << "and shrinks away";
     }
 }
 

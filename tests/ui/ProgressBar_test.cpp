@@ -30,11 +30,11 @@ TEST_F(ProgressBarTest, TheMarkersAreKeptForTheSameCountAndMadeAgainForAnother) 
     Bar().InitData(3);
     EXPECT_EQ(Bar().ElementList, first);
     Bar().InitData(2);
+    for (engine::GameObject* old : first) {
+        EXPECT_FALSE(old->IsAlive()) << "read before the frame ends and frees it";
+    }
     Frames(1);
     EXPECT_EQ(Bar().ElementList.size(), 2u);
-    for (engine::GameObject* old : first) {
-        EXPECT_FALSE(old->IsAlive());
-    }
     EXPECT_EQ(Bar().InLevelProgress->children().size(), 2u) << "only the markers lie in the row";
 }
 

@@ -101,6 +101,21 @@ TEST_F(SceneTest, DestroyIsDeferredButReadsAsGoneAtOnce) {
     EXPECT_EQ(scene.rootCount(), 1);
 }
 
+TEST_F(SceneTest, AChildAddedUnderAnObjectAlreadyDestroyedGoesWithIt) {
+    GameObject& doomed = scene.CreateObject("doomed");
+    Add(doomed, "doomed");
+    scene.Activate();
+    Frame(scene);
+    calls.clear();
+
+    scene.Destroy(doomed);
+    Add(doomed.CreateChild("burst"), "burst");  // as an effect spawned by a component's last act
+    Frame(scene);
+    EXPECT_EQ(scene.rootCount(), 0);
+    EXPECT_TRUE(scene.FindObjectsOfType<Probe>(true).empty()) << "no component of the freed tree is left behind";
+    Frame(scene);
+}
+
 TEST_F(SceneTest, InstantiateCopiesTheTreeAndPointsCopiedReferencesIntoTheCopy) {
     auto prefab = GameObject::CreateTemplate("car");
     GameObject& wheel = prefab->CreateChild("wheel");
