@@ -10,6 +10,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "pickups/Snowman.h"
+#include "pickups/SnowmanSpawner.h"
 #include "platform/time/Time.h"
 #include "snow/GrassController.h"
 #include "snow/GrassDestroyer.h"
@@ -178,13 +180,28 @@ SteeringPlanner::Situation AutoplayBot::Look(const Car& car, const GrassControll
     Retarget(now.position + now.Forward() * s.plough.forward,
              glm::dot(now.velocity, now.velocity) > 0.01f ? now.velocity : now.Forward(), s.now);
     s.target = target;
+    s.prize = LiveSnowman() ? SNOWMAN_PRIZE : 0.0f;
     s.holding = steering;
     // The touch is read at the next frame and acted on from the physics steps after it.
     s.latency = engine::Time::deltaTime();
     return s;
 }
 
+// A snowman on the field holds the stage open until the plough bursts it.
+std::optional<glm::vec2> AutoplayBot::LiveSnowman() {
+    const SnowmanSpawner* spawner = StaticHelper::snowmanSpawner;
+    const Snowman* snowman = spawner ? spawner->currentSnowman() : nullptr;
+    if (!snowman || !snowman->IsAlive()) {
+        return std::nullopt;
+    }
+    return Flat(snowman->transform().position());
+}
+
 void AutoplayBot::Retarget(const glm::vec2& plough, const glm::vec2& travel, float now) {
+    if (const std::optional<glm::vec2> snowman = LiveSnowman()) {
+        target = snowman;
+        return;
+    }
     const int cell = target ? snow_.CellAt(*target) : -1;
     const bool cleared = cell < 0 || snow_.Count(cell) <= 0;
     if (cleared || now >= retargetAt_ || now < retargetAt_ - RETARGET_EVERY) {

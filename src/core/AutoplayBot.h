@@ -20,7 +20,8 @@ class GrassController;
 // touching the screen's halves as a finger would, nothing else. It taps a car that waits at its spawn
 // point into motion, then lets the planner choose the side to hold from a look a few seconds ahead: clear
 // of the arena's edges, its holes and its obstacles, through the most snow, towards the patch worth the
-// least way (SnowTarget). Screens that are not the drive have their registered handlers (AutoplayScreens).
+// least way (SnowTarget), or to a snowman on the field, which holds the stage open until it is burst.
+// Screens that are not the drive have their registered handlers (AutoplayScreens).
 // While no car can be driven it keeps its finger off the screen.
 class AutoplayBot : public engine::Behaviour<AutoplayBot> {
 public:
@@ -51,6 +52,8 @@ private:
     static constexpr int DECIDE_EVERY = 3;
     // Seconds between two choices of the target snow (sooner when the target is cleared).
     static constexpr float RETARGET_EVERY = 0.25f;
+    // Tufts bursting a snowman is worth to the planner: more than any snow on the way.
+    static constexpr float SNOWMAN_PRIZE = 500.0f;
     // Metres of the arena around the snow and the car that the ground survey covers.
     static constexpr float SURVEY_MARGIN = 8.0f;
 
@@ -61,6 +64,7 @@ private:
     void Drive(Car& car, const GrassController& field);
     SteeringPlanner::Situation Look(const Car& car, const GrassController& field);
     void Retarget(const glm::vec2& plough, const glm::vec2& travel, float now);
+    static std::optional<glm::vec2> LiveSnowman();
     void Steer(int side);
 
     AutoplayFinger finger_;

@@ -21,6 +21,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/PreviewAtlas.h"
 #include "platform/scene/Euler.h"
 #include "platform/resources/Paths.h"
 #include "platform/resources/Resources.h"
@@ -207,6 +208,10 @@ void GameScenes::Register(engine::Application& app) {
     engine::StateRegistry::Add("autoplay", [] { return AutoplayBot::State(); });
     LevelScene::AddState();
     engine::StateRegistry::Add("camera", [] { return CameraController::StateJson(); });
+    engine::StateRegistry::Add("previews", [] {
+        const auto* atlas = engine::Scenes().FindFirstObjectOfType<engine::PreviewAtlas>();
+        return atlas ? atlas->StateJson() : nlohmann::json(nullptr);
+    });
     engine::StateRegistry::Add("effects", [] {
         const auto* effects = engine::Scenes().FindFirstObjectOfType<Effects>();
         return effects ? effects->StateJson() : nlohmann::json(nullptr);

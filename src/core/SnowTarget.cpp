@@ -67,7 +67,7 @@ int SnowTarget::Best(const SnowMap& snow, const GroundMap& ground, const glm::ve
     float bestValue = 0.0f;
     snow.ForEachWithSnow([&](int cell, const glm::vec2& centre, int) {
         // Seen from the end of time, nothing is left alone any more.
-        if (!Worth(snow, ground, cell, evenLeftAlone ? -std::numeric_limits<float>::infinity() : now)) {
+        if (!Worth(snow, ground, cell, evenLeftAlone ? std::numeric_limits<float>::infinity() : now)) {
             return;
         }
         const float value = Value(snow, cell, Cost(position, travel, centre));

@@ -255,9 +255,10 @@ SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situa
         return {false, UNSAFE + drive.least * 1e3f + drive.cleared * 1e-3f};
     }
     const float way = situation.target ? std::min(ending, drive.closest) : 0.0f;
+    const float prize = drive.closest <= situation.plough.reach ? situation.prize : 0.0f;
     const float keep = plan.FirstInput() == situation.holding ? KEEP_BONUS : 0.0f;
     // Room short of the doubt costs, and the more the further: a close shave ahead is worth a detour.
-    return {true, drive.cleared - TERMINAL_WEIGHT * way + keep - DOUBT_COST * std::max(0.0f, -drive.doubt)};
+    return {true, drive.cleared + prize - TERMINAL_WEIGHT * way + keep - DOUBT_COST * std::max(0.0f, -drive.doubt)};
 }
 
 float SteeringPlanner::Swept(const SnowMap& snow, const CarMotionModel::State& s, const Plough& plough) {

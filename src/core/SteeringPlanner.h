@@ -57,6 +57,7 @@ public:
         CarMotionModel model;
         Plough plough;
         std::optional<glm::vec2> target;
+        float prize = 0.0f;     // tufts the plough reaching the target is worth besides its snow
         int holding = 0;        // the side held now
         float latency = 0.02f;  // seconds the car still drives on its present input
         float now = 0.0f;       // game time of this look

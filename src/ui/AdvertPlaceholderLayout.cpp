@@ -21,7 +21,8 @@ void BuildScreen(engine::GameObject& card) {
     engine::GameObject& screen =
         HudPieces::Picture(card, "Screen", "inset", {TOP, {0.0f, -520.0f}, SCREEN}, UIStyle::Sky).gameObject();
     HudPieces::Picture(screen, "Logo", "logo", {CENTRE, {0.0f, 50.0f}, {600.0f, 313.0f}});
-    UIFactory::Label(screen, "Text", UIFactory::Localized("ad_placeholder"), UIStyle::BODY, {CENTRE, {0.0f, -210.0f}, {700.0f, 90.0f}});
+    UIFactory::Label(screen, "Text", UIFactory::Localized("ad_placeholder"), UIStyle::BODY,
+                     {CENTRE, {0.0f, -210.0f}, {700.0f, 90.0f}});
 }
 
 }  // namespace
@@ -37,13 +38,14 @@ AdvertPlaceholder& AdvertPlaceholderLayout::Build(engine::Scene& scene) {
     auto& placeholder = root.AddComponent<AdvertPlaceholder>();
     UIFactory::Fill(root, "Backdrop").AddComponent<engine::Image>().color = BACKDROP;
     engine::GameObject& card = UIFactory::Card(root, "Card", {CENTRE, {0.0f, 0.0f}, {880.0f, 1180.0f}});
-    UIFactory::Label(card, "Title", UIFactory::Localized("advertisement"), UIStyle::HEADING, {TOP, {0.0f, -120.0f}, {640.0f, 100.0f}},
-                     true);
+    UIFactory::Label(card, "Title", UIFactory::Localized("advertisement"), UIStyle::HEADING,
+                     {TOP, {0.0f, -120.0f}, {640.0f, 100.0f}}, true);
     BuildScreen(card);
     placeholder.Countdown =
         &UIFactory::Label(card, "Countdown", "", UIStyle::BODY, {TOP, {0.0f, -930.0f}, {760.0f, 80.0f}}, true);
     placeholder.TimeLeft = &HudPieces::Bar(card, "TimeLeft", {TOP, {0.0f, -1030.0f}, {620.0f, 40.0f}}, UIStyle::Sun);
-    UIFactory::RoundButton(card, "Close", ButtonColor::Grey, "icon_close", {{1.0f, 1.0f}, {-20.0f, -20.0f}, glm::vec2(130.0f)},
+    UIFactory::RoundButton(card, "Close", ButtonColor::Grey, "icon_close",
+                           {{1.0f, 1.0f}, {-20.0f, -20.0f}, glm::vec2(130.0f)},
                            [&placeholder] { placeholder.OnClose(); });
     placeholder.Hide(false);
     return placeholder;

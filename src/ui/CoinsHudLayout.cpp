@@ -25,8 +25,9 @@ CoinsHud& CoinsHudLayout::Build(engine::GameObject& canvas) {
     auto& hud = root.AddComponent<CoinsHud>();
     HudPieces::Picture(root, "Pill", "pill", {glm::vec2(0.5f), {-PILL.x / 2.0f + ICON * 0.3f, 0.0f}, PILL}, PILL_COLOR);
     const float numberWidth = PILL.x - ICON * 0.9f;
-    hud.amountText = &UIFactory::Label(root, "Amount", "0", UIStyle::HEADING,
-                                       {glm::vec2(0.5f), {-ICON * 0.58f - numberWidth / 2.0f, 0.0f}, {numberWidth, PILL.y}});
+    hud.amountText =
+        &UIFactory::Label(root, "Amount", "0", UIStyle::HEADING,
+                          {glm::vec2(0.5f), {-ICON * 0.58f - numberWidth / 2.0f, 0.0f}, {numberWidth, PILL.y}});
     hud.amountText->alignment = engine::TextAnchor::MiddleRight;
     hud.icon = &HudPieces::Picture(root, "Icon", "icon_coin", {glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(ICON)});
     return hud;

@@ -201,17 +201,20 @@ void ContinueMenu::RockCar() {
     engine::Tweens()
         .Sequence()
         .Append(engine::Tweens()
-                    .FromTo<float>([rock, apply](const float& a) {
-                        rock->up = a;
-                        apply();
-                    }, 0.0f, ROCK_ANGLE, ROCK_UP_TIME)
+                    .FromTo<float>(
+                        [rock, apply](const float& a) {
+                            rock->up = a;
+                            apply();
+                        },
+                        0.0f, ROCK_ANGLE, ROCK_UP_TIME)
                     .SetEase(engine::Ease::OutSine))
         .Append(engine::Tweens()
-                    .FromTo<float>([rock, apply](const float& a) {
-                        rock->down = a;
-                        apply();
-                    }, 0.0f, -ROCK_ANGLE,
-                                   ROCK_DOWN_TIME)
+                    .FromTo<float>(
+                        [rock, apply](const float& a) {
+                            rock->down = a;
+                            apply();
+                        },
+                        0.0f, -ROCK_ANGLE, ROCK_DOWN_TIME)
                     .SetEase(engine::Ease::InOutSine))
         .SetLoops(-1)
         .SetTag(ROCK_TAG)

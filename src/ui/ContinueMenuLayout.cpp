@@ -63,8 +63,8 @@ void BuildCarScene(engine::GameObject& root, ContinueMenu& menu) {
     menu.carView = &view.AddComponent<UIModelView>();
     menu.carView->zoom = CAR_ZOOM;
     menu.CarSmoke = &BuildSmoke(root);
-    engine::Image& wrench =
-        HudPieces::Picture(root, "Wrench", "icon_wrench", {CENTRE, {-330.0f, -10.0f}, glm::vec2(190.0f)}, UIStyle::SwitchOff);
+    engine::Image& wrench = HudPieces::Picture(root, "Wrench", "icon_wrench",
+                                               {CENTRE, {-330.0f, -10.0f}, glm::vec2(190.0f)}, UIStyle::SwitchOff);
     wrench.gameObject().AddComponent<WrenchController>();
     menu.ContinueCarWrench = &wrench.gameObject();
 }
@@ -72,8 +72,9 @@ void BuildCarScene(engine::GameObject& root, ContinueMenu& menu) {
 // The round button in its countdown ring, with the word under it; the button pops in and then breathes.
 void BuildContinueButton(engine::GameObject& root, ContinueMenu& menu) {
     menu.timer = &HudPieces::TimerRing(root, "Timer", {CENTRE, {0.0f, BUTTON_Y}, glm::vec2(RING)});
-    UIButton& button = UIFactory::RoundButton(root, "ContinueButton", ButtonColor::Green, "",
-                                              {CENTRE, {0.0f, BUTTON_Y}, glm::vec2(BUTTON)}, [&menu] { menu.OnContinue(); });
+    UIButton& button =
+        UIFactory::RoundButton(root, "ContinueButton", ButtonColor::Green, "",
+                               {CENTRE, {0.0f, BUTTON_Y}, glm::vec2(BUTTON)}, [&menu] { menu.OnContinue(); });
     engine::GameObject& b = button.gameObject();
     auto& icons = b.AddComponent<ContinueButtonController>();
     const UIPlace icon{CENTRE, {8.0f, 6.0f}, glm::vec2(UIStyle::ICON * 1.3f)};
@@ -86,7 +87,8 @@ void BuildContinueButton(engine::GameObject& root, ContinueMenu& menu) {
 }
 
 engine::CanvasGroup& BuildNoThanks(engine::GameObject& root, ContinueMenu& menu) {
-    auto& area = UIFactory::Element(root, "NoThanks", {BOTTOM, {0.0f, 200.0f}, {560.0f, 130.0f}}).AddComponent<engine::Image>();
+    auto& area =
+        UIFactory::Element(root, "NoThanks", {BOTTOM, {0.0f, 200.0f}, {560.0f, 130.0f}}).AddComponent<engine::Image>();
     area.color = glm::vec4(0.0f);
     area.gameObject().AddComponent<UIButton>().OnClick.Subscribe([&menu] { menu.OnNoThanks(); });
     UIFactory::Label(area.gameObject(), "Text", UIFactory::Localized("no_thanks"), UIStyle::BODY,
@@ -103,7 +105,8 @@ ContinueMenu& ContinueMenuLayout::Build(engine::GameObject& canvas) {
     UIFactory::Veil(root);
     UIFactory::Ribbon(root, "Title", ButtonColor::Red, UIFactory::Localized("continue_question"),
                       {TOP, {0.0f, -230.0f}, {860.0f, 250.0f}});
-    menu.LevelText = &UIFactory::Label(root, "LevelText", "", UIStyle::HEADING, {TOP, {0.0f, -410.0f}, {800.0f, 100.0f}});
+    menu.LevelText =
+        &UIFactory::Label(root, "LevelText", "", UIStyle::HEADING, {TOP, {0.0f, -410.0f}, {800.0f, 100.0f}});
     menu.LevelText->color = UIStyle::Sun;
     BuildViews(root, menu);
     BuildCarScene(root, menu);

@@ -159,8 +159,9 @@ DailyRewardPopup& DailyRewardPopupLayout::Build(engine::GameObject& canvas) {
     BuildButtons(card, popup);
     PopupFrame::Title(card, ButtonColor::Orange, UIFactory::Localized("daily_reward"));
     popup.itemTemplate = &BuildItemTemplate(root);
-    CarPreview& preview = CarPreviewLayout::Build(root, "CarPreview", {CENTRE, glm::vec2(0.0f), {330.0f, 215.0f}});
-    preview.podiumY = -0.25f;
+    CarPreview& preview = CarPreviewLayout::Build(root, "CarPreview", {CENTRE, glm::vec2(0.0f), {380.0f, 220.0f}});
+    preview.carScale = 0.42f;
+    preview.podiumY = -0.26f;
     preview.gameObject().SetActive(false);
     popup.carPreview = &preview;
     return popup;

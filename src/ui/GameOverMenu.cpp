@@ -72,9 +72,9 @@ void GameOverMenu::ShowNormalView(bool delayed) {
         UIFade::Set(*homeButton, 0.0f);
         homeButton->SetBlocksRaycasts(false);
     }
-    engine::Delayed().Schedule(autoRestart ? AUTO_RESTART_DELAY : INPUT_DELAY, [this, autoRestart] {
-        autoRestart ? OnRestartButton() : OfferRestart(true);
-    }, false, this);
+    engine::Delayed().Schedule(
+        autoRestart ? AUTO_RESTART_DELAY : INPUT_DELAY,
+        [this, autoRestart] { autoRestart ? OnRestartButton() : OfferRestart(true); }, false, this);
 }
 
 void GameOverMenu::OfferRestart(bool fade) {

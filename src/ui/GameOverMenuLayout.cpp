@@ -22,9 +22,9 @@ constexpr glm::vec2 BAR_POSITION{0.0f, -640.0f};
 
 // The restart badge in the middle: only a picture, since the whole screen restarts.
 void BuildRestartBadge(engine::GameObject& view) {
-    engine::GameObject& badge =
-        HudPieces::Picture(view, "RestartBadge", UIStyle::RoundSprite(ButtonColor::Orange), {CENTRE, {0.0f, 60.0f}, glm::vec2(300.0f)})
-            .gameObject();
+    engine::GameObject& badge = HudPieces::Picture(view, "RestartBadge", UIStyle::RoundSprite(ButtonColor::Orange),
+                                                   {CENTRE, {0.0f, 60.0f}, glm::vec2(300.0f)})
+                                    .gameObject();
     HudPieces::Picture(badge, "Icon", "icon_restart", {CENTRE, {0.0f, 8.0f}, glm::vec2(170.0f)});
 }
 
@@ -70,10 +70,12 @@ void BuildSpecialView(engine::GameObject& root, GameOverMenu& menu) {
     menu.LevelProgressSpecial = &ProgressBarLayout::Build(view, "LevelProgressSpecial", TOP, BAR_POSITION);
     menu.filledLives = &HudPieces::LivesRow(view, "Lives", {CENTRE, {0.0f, 160.0f}, {900.0f, 160.0f}}, 130.0f);
     const UIPlace action{CENTRE, {0.0f, -160.0f}, {640.0f, UIStyle::WideButton.y}};
-    menu.TryAgainButton = &UIFactory::Button(view, "TryAgainButton", {ButtonColor::Green, "icon_restart", UIFactory::Localized("try_again")},
+    menu.TryAgainButton = &UIFactory::Button(view, "TryAgainButton",
+                                             {ButtonColor::Green, "icon_restart", UIFactory::Localized("try_again")},
                                              action, [&menu] { menu.OnRestartButton(); })
                                .gameObject();
-    const ReviveButton revive = HudPieces::Revive(view, "WatchAdButton", action, [&menu] { menu.OnSpecialReviveButton(); });
+    const ReviveButton revive =
+        HudPieces::Revive(view, "WatchAdButton", action, [&menu] { menu.OnSpecialReviveButton(); });
     menu.WatchAdButton = revive.button;
     menu.LivesText = revive.livesText;
     UIFactory::Button(view, "GiveUpButton", {ButtonColor::Grey, "", UIFactory::Localized("give_up")},
@@ -88,7 +90,8 @@ GameOverMenu& GameOverMenuLayout::Build(engine::GameObject& canvas) {
     UIFactory::Veil(root);
     BuildSimpleView(root, menu);
     BuildSpecialView(root, menu);
-    menu.LevelText = &UIFactory::Label(root, "LevelText", "", UIStyle::HEADING, {TOP, {0.0f, -510.0f}, {800.0f, 100.0f}});
+    menu.LevelText =
+        &UIFactory::Label(root, "LevelText", "", UIStyle::HEADING, {TOP, {0.0f, -510.0f}, {800.0f, 100.0f}});
     menu.LevelText->color = UIStyle::Sun;
     return menu;
 }

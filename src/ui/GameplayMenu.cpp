@@ -166,13 +166,16 @@ void GameplayMenu::MaybeShowSuperTutorial() {
         }
     });
     tutorial.SetInteractable(false);
-    engine::Delayed().Schedule(SUPER_TUTORIAL_EXIT_DELAY, [&tutorial] {
-        tutorial.SetInteractable(true);
-        engine::Transform* exit = tutorial.transform().Find("exitButton");
-        if (auto* group = exit ? exit->gameObject().GetComponent<engine::CanvasGroup>() : nullptr) {
-            UIFade::To(*group, 1.0f, BUTTON_FADE);
-        }
-    }, true, &tutorial);
+    engine::Delayed().Schedule(
+        SUPER_TUTORIAL_EXIT_DELAY,
+        [&tutorial] {
+            tutorial.SetInteractable(true);
+            engine::Transform* exit = tutorial.transform().Find("exitButton");
+            if (auto* group = exit ? exit->gameObject().GetComponent<engine::CanvasGroup>() : nullptr) {
+                UIFade::To(*group, 1.0f, BUTTON_FADE);
+            }
+        },
+        true, &tutorial);
 }
 
 void GameplayMenu::OnCloseSuperTutorial() {
@@ -258,16 +261,15 @@ void GameplayMenu::AnnounceStageCleared(int stage) {
     engine::Tweens().KillByTarget(&banner);
     UISound::Play(&Audio::stageCompleted);
     auto fade = [&banner](float to) {
-        return engine::Tweens().To([&banner] { return banner.alpha(); }, [&banner](float a) { banner.SetAlpha(a); },
-                                   to, BANNER_FADE);
+        return engine::Tweens().To([&banner] { return banner.alpha(); }, [&banner](float a) { banner.SetAlpha(a); }, to,
+                                   BANNER_FADE);
     };
     engine::Tweens()
         .Sequence()
         .AppendInterval(wait)
         .Append(fade(1.0f))
-        .AppendCallback([this, stage] {
-            ForEachBar([&](ProgressBar& bar) { bar.SetStage(stage, false, MARKER_ADVANCE_TIME); });
-        })
+        .AppendCallback(
+            [this, stage] { ForEachBar([&](ProgressBar& bar) { bar.SetStage(stage, false, MARKER_ADVANCE_TIME); }); })
         .AppendInterval(BANNER_HOLD)
         .Append(fade(0.0f))
         .SetTarget(&banner);
@@ -302,4 +304,3 @@ void GameplayMenu::OnPauseButton() {
         owner->pause->Show(true);
     }
 }
-

@@ -59,7 +59,8 @@ UIElementFill& HudPieces::LivesRow(engine::GameObject& parent, const std::string
 
 engine::Image& HudPieces::TimerRing(engine::GameObject& parent, const std::string& name, const UIPlace& place) {
     engine::Image& back = Picture(parent, name, "ring", place, RING_BACK);
-    engine::Image& fill = Picture(back.gameObject(), "Fill", "ring", {glm::vec2(0.5f), glm::vec2(0.0f), place.size}, UIStyle::Sun);
+    engine::Image& fill =
+        Picture(back.gameObject(), "Fill", "ring", {glm::vec2(0.5f), glm::vec2(0.0f), place.size}, UIStyle::Sun);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Radial360;
     fill.fillOrigin = 2;  // the top
@@ -68,8 +69,8 @@ engine::Image& HudPieces::TimerRing(engine::GameObject& parent, const std::strin
 
 ReviveButton HudPieces::Revive(engine::GameObject& parent, const std::string& name, const UIPlace& place,
                                std::function<void()> onClick) {
-    UIButton& watch = UIFactory::Button(parent, name, {ButtonColor::Purple, "icon_video", UIFactory::Localized("revive")},
-                                        place, std::move(onClick));
+    UIButton& watch = UIFactory::Button(
+        parent, name, {ButtonColor::Purple, "icon_video", UIFactory::Localized("revive")}, place, std::move(onClick));
     engine::GameObject& badge =
         Picture(watch.gameObject(), "Badge", "pill", {{1.0f, 1.0f}, {-30.0f, -6.0f}, {190.0f, 84.0f}}, UIStyle::Navy)
             .gameObject();

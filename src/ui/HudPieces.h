@@ -33,8 +33,8 @@ public:
     static inline const glm::vec4 Life{0.929f, 0.267f, 0.353f, 1.0f};
 
     // "<name>S" and then "<name>T" under `parent`.
-    static ShadowedLabel Shadowed(engine::GameObject& parent, const std::string& name, const std::string& text, int size,
-                                  const UIPlace& place);
+    static ShadowedLabel Shadowed(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                  int size, const UIPlace& place);
     // An element with a UI group that lets touches through.
     static engine::CanvasGroup& Group(engine::GameObject& parent, const std::string& name, const UIPlace& place);
     static engine::Image& Picture(engine::GameObject& parent, const std::string& name, const std::string& sprite,

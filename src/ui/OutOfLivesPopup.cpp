@@ -20,8 +20,8 @@
 #include "util/BMUtils.h"
 
 float OutOfLivesPopup::SecondsLeft() {
-    const std::int64_t back =
-        static_cast<std::int64_t>(PersistentData::LoadSpecialLevelDiestamp()) + VessaConfigAccess::GetSpecialLevelDieTimer();
+    const std::int64_t back = static_cast<std::int64_t>(PersistentData::LoadSpecialLevelDiestamp()) +
+                              VessaConfigAccess::GetSpecialLevelDieTimer();
     return static_cast<float>(back - BMUtils::GetTimestamp());
 }
 

@@ -36,8 +36,9 @@ OutOfLivesPopup& OutOfLivesPopupLayout::Build(engine::GameObject& canvas) {
     popup.watchAdButton = revive.button;
     popup.livesText = revive.livesText;
     // Drawn last, so the title and the close button lie over the card's edge.
-    UIFactory::Ribbon(card, "Title", ButtonColor::Red, UIFactory::Localized("out_of_lives"), {TOP, {0.0f, 30.0f}, {820.0f, 250.0f}});
-    UIFactory::RoundButton(card, "Close", ButtonColor::Red, "icon_close", {{1.0f, 1.0f}, {-20.0f, -20.0f}, glm::vec2(130.0f)},
-                           [&popup] { popup.OnClose(); });
+    UIFactory::Ribbon(card, "Title", ButtonColor::Red, UIFactory::Localized("out_of_lives"),
+                      {TOP, {0.0f, 30.0f}, {820.0f, 250.0f}});
+    UIFactory::RoundButton(card, "Close", ButtonColor::Red, "icon_close",
+                           {{1.0f, 1.0f}, {-20.0f, -20.0f}, glm::vec2(130.0f)}, [&popup] { popup.OnClose(); });
     return popup;
 }

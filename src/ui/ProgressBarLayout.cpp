@@ -15,7 +15,8 @@ constexpr glm::vec2 FILL_TRACK{520.0f, 34.0f};
 constexpr glm::vec4 NEXT{0.290f, 0.400f, 0.560f, 1.0f};
 
 engine::GameObject& BuildMarkers(engine::GameObject& root) {
-    engine::GameObject& markers = UIFactory::Element(root, "Markers", {{0.5f, 1.0f}, {0.0f, -30.0f}, {ProgressBarLayout::WIDTH, 60.0f}});
+    engine::GameObject& markers =
+        UIFactory::Element(root, "Markers", {{0.5f, 1.0f}, {0.0f, -30.0f}, {ProgressBarLayout::WIDTH, 60.0f}});
     auto& row = markers.AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = MARKER_SPACING;
     row.childAlignment = engine::TextAnchor::MiddleCenter;

@@ -21,4 +21,3 @@ void UIFade::SetInput(engine::CanvasGroup& group, bool on) {
 }
 
 bool UIFade::TakesInput(const engine::CanvasGroup& group) { return group.interactable() && group.blocksRaycasts(); }
-

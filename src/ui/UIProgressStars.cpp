@@ -39,7 +39,8 @@ void UIProgressStars::SetCar(const CarUnlock& data) {
 }
 
 void UIProgressStars::AddStar(bool filled, float size) {
-    engine::GameObject& star = UIFactory::Element(*starTarget, "Star", {glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(size)});
+    engine::GameObject& star =
+        UIFactory::Element(*starTarget, "Star", {glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(size)});
     auto& image = star.AddComponent<engine::Image>();
     image.sprite = filled ? starFilled : starEmpty;
     image.color = starColor;

@@ -44,6 +44,31 @@ TEST(Autoplay, ClearsTheStageOnScreenWithoutLosingTheCar) {
     EXPECT_TRUE(state["autoplay"]["on"].get<bool>());
 }
 
+TEST(Autoplay, BurstsASnowmanThatHoldsTheStageOpen) {
+    ScratchFolder data;
+    GameProcess game(data.Path(), {"--autoplay"});
+    game.Send({{"cmd", "seconds"}, {"s", 3}});
+    // The development key puts a snowman 7 m to the west of the car: wait until that is on the arena.
+    for (int i = 0; i < 40 && game.State()["car"]["car"]["position"][0].get<double>() < 0.0; ++i) {
+        game.Send({{"cmd", "seconds"}, {"s", 0.1}});
+    }
+    game.Send({{"cmd", "key"}, {"key", "M"}, {"state", "down"}});
+    game.Frames(1);
+    game.Send({{"cmd", "key"}, {"key", "M"}, {"state", "up"}});
+    game.Send({{"cmd", "seconds"}, {"s", 1}});
+    nlohmann::json snowmen = game.State()["pickups"]["snowmanSpawner"]["snowmen"];
+    ASSERT_FALSE(snowmen.empty()) << "no snowman came";
+    EXPECT_EQ(game.State()["autoplay"]["target"], (nlohmann::json{snowmen[0]["position"][0], snowmen[0]["position"][2]}))
+        << "the snowman holds the stage open: it comes first";
+    bool burst = false;
+    for (int i = 0; i < 20 && !burst; ++i) {
+        game.Send({{"cmd", "seconds"}, {"s", kPoll}});
+        snowmen = game.State()["pickups"]["snowmanSpawner"]["snowmen"];
+        burst = snowmen.empty() || !snowmen[0]["alive"].get<bool>();
+    }
+    EXPECT_TRUE(burst) << snowmen.dump();
+}
+
 TEST(Autoplay, TheDriverSwitchesTheBotAndRefusesAnythingButASwitch) {
     ScratchFolder data;
     GameProcess game(data.Path());

@@ -131,7 +131,8 @@ TEST_F(EndOfAttempt, InAChallengeTheCountdownRunningOutTakesALifeAndGameOverLets
     EXPECT_EQ(Lives(), 1);
     const auto state = game->State();
     const auto& clickable = state["ui"]["clickable"];
-    EXPECT_NE(std::find(clickable.begin(), clickable.end(), "Canvas/GameOverMenu/SpecialView/TryAgainButton"), clickable.end())
+    EXPECT_NE(std::find(clickable.begin(), clickable.end(), "Canvas/GameOverMenu/SpecialView/TryAgainButton"),
+              clickable.end())
         << "a life is left to try again with";
 }
 

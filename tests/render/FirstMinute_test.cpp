@@ -67,8 +67,8 @@ protected:
         GameLaunch launch;
         launch.window = true;
         launch.stderrFile = data.Path() / "stderr.txt";
-        game = std::make_unique<GameProcess>(data.Path() / "data", std::vector<std::string>{"--remote-config", config.string()},
-                                             launch);
+        game = std::make_unique<GameProcess>(data.Path() / "data",
+                                             std::vector<std::string>{"--remote-config", config.string()}, launch);
     }
 
     void Seconds(double s) { game->Send({{"cmd", "seconds"}, {"s", s}}); }
@@ -79,6 +79,18 @@ protected:
         const auto answer = game->Send({{"cmd", "screenshot"}, {"path", (shots / (name + ".png")).string()}});
         EXPECT_TRUE(answer["ok"]) << name << ": " << answer.dump();
         return game->State();
+    }
+    // Runs the game until `done` holds for its state, for at most `limit` seconds (a busy machine draws
+    // fewer frames, and game time then lags behind).
+    template <typename Done>
+    bool Until(Done done, double limit) {
+        for (double waited = 0.0; waited < limit; waited += 0.2) {
+            if (done(game->State())) {
+                return true;
+            }
+            Seconds(0.2);
+        }
+        return done(game->State());
     }
     static bool HasLabel(const nlohmann::json& state, const std::string& text) {
         const auto& labels = state["ui"]["labels"];
@@ -123,7 +135,9 @@ TEST_F(FirstMinute, EveryScreenOfTheFirstMinuteShowsAndReadsRight) {
     state = Picture("crash");
     EXPECT_TRUE(state["car"]["car"]["dead"]);
 
-    Seconds(3.6);  // the offer comes 1.5 s after the crash; "no thanks" 2 s later
+    // The offer comes 1.5 s after the crash, "no thanks" 2 s later.
+    ASSERT_TRUE(Until([](const nlohmann::json& s) { return HasLabel(s, "NO, THANKS"); }, 15.0));
+    Seconds(0.2);
     state = Picture("continue");
     EXPECT_EQ(state["ui"]["screen"], "continueMenu");
     EXPECT_TRUE(HasLabel(state, "NO, THANKS"));
@@ -133,11 +147,14 @@ TEST_F(FirstMinute, EveryScreenOfTheFirstMinuteShowsAndReadsRight) {
         const int w = shot.width(), h = shot.height();
         EXPECT_GT(shot.Share(w * 35 / 100, h * 45 / 100, w * 65 / 100, h * 55 / 100, Bright), 0.15)
             << "the car stands in the middle of the screen";
-        EXPECT_GT(shot.Share(w * 30 / 100, h * 58 / 100, w * 70 / 100, h * 77 / 100, Gold), 0.02) << "the countdown ring";
+        EXPECT_GT(shot.Share(w * 30 / 100, h * 58 / 100, w * 70 / 100, h * 77 / 100, Gold), 0.02)
+            << "the countdown ring";
     }
 
     ASSERT_TRUE(Click("ContinueMenu/NoThanks"));
-    Seconds(1.5);
+    ASSERT_TRUE(
+        Until([](const nlohmann::json& s) { return Clickable(s, "Canvas/GameOverMenu/SimpleView/HomeButton"); }, 10.0));
+    Seconds(0.6);
     state = Picture("gameover");
     EXPECT_EQ(state["ui"]["screen"], "gameOverMenu");
     EXPECT_TRUE(HasLabel(state, "TAP TO RESTART"));

@@ -80,7 +80,8 @@ TEST_P(ChallengeCountdown, RunningOutTakesALifeAndTheLastOneLocksTheChallenge) {
     Seconds(10.1f);
     EXPECT_TRUE(OnGameOver());
     EXPECT_EQ(PersistentData::LoadSpecialLevelLives(), c.left);
-    const bool stamped = PersistentData::LoadSpecialLevelDiestamp() == static_cast<std::int32_t>(engine::Clock::DeviceNow());
+    const bool stamped =
+        PersistentData::LoadSpecialLevelDiestamp() == static_cast<std::int32_t>(engine::Clock::DeviceNow());
     EXPECT_EQ(stamped, c.locked);
 }
 
@@ -91,7 +92,7 @@ TEST_F(ContinueMenuTest, TheCarCopyIsPlacedByTheSelectedCar) {
         const char* car;
         float scale;
         float y;
-    } cases[] = {{"Bean", 170, -67.1f}, {"Beatle", 155, -67.1f}, {"Farmer", 130, -132},        {"Swat", 120, -116},
+    } cases[] = {{"Bean", 170, -67.1f}, {"Beatle", 155, -67.1f},        {"Farmer", 130, -132},  {"Swat", 120, -116},
                  {"Hotdog", 120, -116}, {"ConcreteMixer", 120, -67.1f}, {"Sedan", 150, -67.1f}, {"", 150, -67.1f}};
     for (const Case& c : cases) {
         const ContinueMenu::CarPlacement placement = ContinueMenu::PlacementFor(c.car);

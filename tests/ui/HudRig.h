@@ -24,7 +24,8 @@ protected:
             StaticHelper::levelController = levels;
         }
         levels->level = index;
-        Level& level = levels->gameObject().CreateChild(special ? Level::SPECIAL_NAME : Level::NORMAL_NAME).AddComponent<Level>();
+        Level& level =
+            levels->gameObject().CreateChild(special ? Level::SPECIAL_NAME : Level::NORMAL_NAME).AddComponent<Level>();
         level.owner = levels;
         level.specialLevel = special;
         level.stages.assign(static_cast<std::size_t>(stages), nullptr);

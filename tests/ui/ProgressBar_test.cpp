@@ -62,7 +62,7 @@ TEST_F(ProgressBarTest, TheStageFillShowsInChallengesOrWhenSwitchedOnAndStopsSho
         bool shown;
         float drawn;
     } cases[] = {
-        {0, false, 0.5f, false, 0.0f}, {1, false, 0.5f, true, 0.5f},  {0, true, 0.98f, true, 0.97f},
+        {0, false, 0.5f, false, 0.0f}, {1, false, 0.5f, true, 0.5f},   {0, true, 0.98f, true, 0.97f},
         {0, true, 1.0f, true, 1.0f},   {1, false, 0.97f, true, 0.97f}, {1, false, 0.2f, true, 0.2f},
     };
     for (const Case& c : cases) {
@@ -70,7 +70,8 @@ TEST_F(ProgressBarTest, TheStageFillShowsInChallengesOrWhenSwitchedOnAndStopsSho
         PlayLevel(3, 2, c.special);
         Bar().SetStageProgress(c.progress);
         Seconds(0.2f);
-        const std::string where = std::to_string(c.progressBar) + (c.special ? " special " : " normal ") + std::to_string(c.progress);
+        const std::string where =
+            std::to_string(c.progressBar) + (c.special ? " special " : " normal ") + std::to_string(c.progress);
         EXPECT_EQ(Bar().InStageProgress->activeSelf(), c.shown) << where;
         if (c.shown) {
             EXPECT_FLOAT_EQ(Bar().InStageProgressBar->fillAmount(), c.drawn) << where;

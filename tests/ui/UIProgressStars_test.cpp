@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         UIRig::SetUp();
         stars = &Screen<UIProgressStars>("Stars");
-        stars->starTarget = &UIFactory::Element(stars->gameObject(), "Row", {glm::vec2(0.5f), glm::vec2(0.0f), {600, 80}});
+        stars->starTarget =
+            &UIFactory::Element(stars->gameObject(), "Row", {glm::vec2(0.5f), glm::vec2(0.0f), {600, 80}});
         stars->levelLabel = &UIFactory::Label(stars->gameObject(), "Tier", "", 40, {});
         stars->starFilled = engine::Sprite::White();
         stars->starEmpty = engine::Sprite::Circle(16);
@@ -40,7 +41,9 @@ TEST_F(UIProgressStarsTest, StarsFillUpToTheTierAndTheTopTierSaysMax) {
         int tier, maxTier;
         const char* label;
         std::vector<bool> filled;
-    } cases[] = {{1, 3, "关卡 1", {true, false, false}}, {3, 3, "max 关卡", {true, true, true}}, {0, 2, "关卡 0", {false, false}}};
+    } cases[] = {{1, 3, "关卡 1", {true, false, false}},
+                 {3, 3, "max 关卡", {true, true, true}},
+                 {0, 2, "关卡 0", {false, false}}};
     for (const Case& c : cases) {
         stars->SetCar(CarUnlock{"Bean", c.tier, c.maxTier, true, c.tier});
         EXPECT_EQ(stars->levelLabel->text, c.label) << c.tier;

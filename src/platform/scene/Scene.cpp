@@ -297,6 +297,12 @@ void Scene::RemoveDestroyed() {
         }
         auto objects = std::move(pendingDestroy_);
         pendingDestroy_.clear();
+        // What was added under a destroyed object since (a child made by a component's last act) goes with it,
+        // and must leave the component list before it is freed.
+        for (GameObject* o : objects) {
+            o->MarkDestroyedRecursive();
+        }
+        std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
         for (GameObject* o : objects) {
             Teardown(*o);
             if (o->parent()) {
