@@ -28,6 +28,7 @@
 #include "ui/UILevel.h"
 #include "ui/UIModelView.h"
 #include "ui/UIObjects.h"
+#include "ui/UIScale.h"
 #include "ui/UISound.h"
 #include "vehicle/Car.h"
 #include "vehicle/CarAudio.h"
@@ -47,11 +48,6 @@ constexpr float BUTTON_POP_TIME = 0.4f;
 constexpr float BUTTON_BREATHE_SCALE = 1.085f;
 constexpr float BUTTON_BREATHE_TIME = 0.5f;
 constexpr glm::vec3 LIFE_PULSE{1.3f, 1.4f, 1.4f};
-
-engine::TweenHandle ScaleTo(engine::Transform& t, const glm::vec3& scale, float duration) {
-    return engine::Tweens().To([&t] { return t.localScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); }, scale,
-                               duration);
-}
 
 // The copy only stands there: no driving, no engine sound, no falling.
 void Park(engine::GameObject& car) {
@@ -153,10 +149,10 @@ void ContinueMenu::PulseLife(engine::GameObject& life) {
     engine::Transform& t = life.transform();
     engine::Tweens()
         .Sequence()
-        .Append(ScaleTo(t, LIFE_PULSE, 0.15f).SetEase(engine::Ease::Linear))
-        .Append(ScaleTo(t, glm::vec3(1.05f), 0.075f))
-        .Append(ScaleTo(t, LIFE_PULSE, 0.15f).SetEase(engine::Ease::Linear))
-        .Append(ScaleTo(t, glm::vec3(1.0f), 0.15f))
+        .Append(UIScale::To(t, LIFE_PULSE, 0.15f).SetEase(engine::Ease::Linear))
+        .Append(UIScale::To(t, glm::vec3(1.05f), 0.075f))
+        .Append(UIScale::To(t, LIFE_PULSE, 0.15f).SetEase(engine::Ease::Linear))
+        .Append(UIScale::To(t, glm::vec3(1.0f), 0.15f))
         .AppendInterval(0.125f)
         .SetLoops(-1)
         .SetTarget(&t)
@@ -233,9 +229,9 @@ void ContinueMenu::PopContinueButton() {
     engine::Tweens()
         .Sequence()
         .AppendInterval(BUTTON_DELAY)
-        .Append(ScaleTo(t, glm::vec3(1.0f), BUTTON_POP_TIME).SetEase(engine::Ease::OutElastic, 0.75f, 1.0f))
+        .Append(UIScale::To(t, glm::vec3(1.0f), BUTTON_POP_TIME).SetEase(engine::Ease::OutElastic, 0.75f, 1.0f))
         .AppendCallback([&t] {
-            ScaleTo(t, glm::vec3(BUTTON_BREATHE_SCALE), BUTTON_BREATHE_TIME)
+            UIScale::To(t, glm::vec3(BUTTON_BREATHE_SCALE), BUTTON_BREATHE_TIME)
                 .SetEase(engine::Ease::InOutSine)
                 .SetLoops(-1, engine::LoopType::Yoyo)
                 .SetTag(BREATHE_TAG)

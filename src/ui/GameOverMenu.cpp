@@ -23,6 +23,7 @@
 #include "ui/UIFade.h"
 #include "ui/UILevel.h"
 #include "ui/UIObjects.h"
+#include "ui/UIScale.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ constexpr float LIFE_HOLD = 0.42f;
 constexpr float LIFE_SWELL = 1.1f;
 constexpr float LIFE_SWELL_TIME = 0.25f;
 constexpr float LIFE_SHRINK_TIME = 0.5f;
-
-engine::TweenHandle ScaleTo(engine::Transform& t, float scale, float duration) {
-    return engine::Tweens().To([&t] { return t.localScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); },
-                               glm::vec3(scale), duration);
-}
 
 GameController* Game() { return StaticHelper::gameController; }
 
@@ -129,8 +125,8 @@ void GameOverMenu::LoseLife(engine::GameObject& life, engine::GameObject* place)
     engine::Tweens()
         .Sequence()
         .AppendInterval(LIFE_HOLD)
-        .Append(ScaleTo(t, LIFE_SWELL, LIFE_SWELL_TIME))
-        .Append(ScaleTo(t, 0.0f, LIFE_SHRINK_TIME))
+        .Append(UIScale::To(t, glm::vec3(LIFE_SWELL), LIFE_SWELL_TIME))
+        .Append(UIScale::To(t, glm::vec3(0.0f), LIFE_SHRINK_TIME))
         .OnComplete([&life] { UIObjects::Destroy(&life); })
         .SetTarget(&t);
 }
