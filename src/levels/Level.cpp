@@ -16,8 +16,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/DelayedCalls.h"
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
+#include "ui/GameplayMenu.h"
+#include "ui/UIDirector.h"
 #include "ui/UIDirector.h"
 #include "vehicle/Player.h"
 
@@ -179,6 +182,17 @@ void Level::StartLevel() {
         ui->SetStageProgress(0.0f);
     }
     LoadCurrentStage();
+    if (IsFinalStage() && !specialLevel) {
+        engine::Delayed().Schedule(
+            FINAL_STAGE_BANNER_DELAY,
+            [] {
+                UIDirector* ui = StaticHelper::uiDirector;
+                if (ui && ui->gameplayMenu) {
+                    ui->gameplayMenu->PlayFinalLevelAnimation();
+                }
+            },
+            true, this);
+    }
     if (ClosestSnowArrow* arrow = StaticHelper::closestSnowArrow) {
         arrow->CheckEnable();
     }

@@ -17,6 +17,9 @@ class Stage;
 // one), keeps a generated list stored while it is played, and builds one stage at a time.
 class Level : public engine::Behaviour<Level> {
 public:
+    // The HUD's final-stage banner comes a moment after the last stage is on screen.
+    static constexpr float FINAL_STAGE_BANNER_DELAY = 0.4f;
+
     static constexpr const char* NORMAL_NAME = "Level";
     static constexpr const char* SPECIAL_NAME = "SpecialLevel";
 

@@ -420,6 +420,8 @@ bool SoakPilot::Clickable(const std::string& ends, std::string* path) const {
 }
 
 void SoakPilot::Advance(GameProcess& game, double seconds) {
+    const std::string screen = Field(state_["ui"], "screen", std::string("loading"));
+    timeSpent_[screen == "gameplayMenu" ? "driving" : screen] += seconds;
     const auto answer = game.Send({{"cmd", "seconds"}, {"s", seconds}});
     if (!answer.value("ok", false)) {
         Fail("the game stopped answering: " + answer.value("error", std::string("?")));

@@ -46,6 +46,8 @@ public:
     int counted(const std::string& what) const;  // the tally entry, 0 when it never happened
     const std::string& problem() const { return problem_; }
     const std::string& missingScreen() const { return missingScreen_; }
+    // Seconds of play spent driving and on each screen.
+    const std::map<std::string, double>& timeSpent() const { return timeSpent_; }
     // Every element that could be clicked on each screen the pilot met.
     const std::map<std::string, std::set<std::string>>& buttonsSeen() const { return buttonsSeen_; }
 
@@ -86,6 +88,7 @@ private:
     nlohmann::json state_;
     std::map<std::string, int> tally_;
     std::map<std::string, std::set<std::string>> buttonsSeen_;
+    std::map<std::string, double> timeSpent_;
     std::string problem_;
     std::string missingScreen_;
 

@@ -103,6 +103,9 @@ std::string SoakRun::Report() {
     for (const auto& [what, count] : pilot_.tally()) {
         out << "  " << what << ": " << count << "\n";
     }
+    for (const auto& [where, seconds] : pilot_.timeSpent()) {
+        out << "seconds of play " << (where == "driving" ? "driving" : "on " + where) << ": " << seconds << "\n";
+    }
     for (const auto& [screen, buttons] : pilot_.buttonsSeen()) {
         out << "screen " << screen << ":";
         for (const std::string& button : buttons) {
