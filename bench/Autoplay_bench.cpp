@@ -41,7 +41,9 @@ void BM_AutoplayLevels1To25(benchmark::State& state) {
         state.counters["wall_s"] = wall;
         state.counters["simulated_s"] = simulated;
         state.counters["times_real_time"] = simulated / wall;
-        state.counters["stages_cleared_by_key"] = pilot.counted("stages cleared with E after the bot stalled");
+        state.counters["bot_deaths"] = pilot.counted("deaths of the bot's own");
+        state.counters["stages_cleared_by_key"] = pilot.counted("stages cleared with E after the bot stalled") +
+                                                  pilot.counted("stages cleared with E on a level the bot kept failing");
         state.SetLabel("wall time vs the 60 s goal: " + std::to_string(wall / kGoalSeconds).substr(0, 4) + "x");
     }
     std::filesystem::remove_all(data);

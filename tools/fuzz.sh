@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ (clang with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs them.
-#   tools/fuzz.sh TARGET [SECONDS]   one target for SECONDS (default 300)
-#   tools/fuzz.sh all [SECONDS]      every target at once, each for SECONDS (./test runs this briefly)
+# The sanitized build (clang, Asan build type: AddressSanitizer and UndefinedBehaviorSanitizer, with the
+# libFuzzer targets of fuzz/) and the fuzz runs.
+#   tools/fuzz.sh TARGET [SECONDS]   builds, then fuzzes one target for SECONDS (default 300)
+#   tools/fuzz.sh all [SECONDS]      builds, then fuzzes every target at once, each for SECONDS
+#   tools/fuzz.sh build [TARGET...]  builds the fuzz targets and the other CMake targets named (./test adds
+#                                    the suites, which then run sanitized from the same build)
 #   tools/fuzz.sh list               the targets
 # Inputs that find new paths collect in BUILD/corpus/TARGET on top of the seeds in fuzz/corpus/TARGET.
 # A crash fails the run and is kept in BUILD/crashes/TARGET/; the command that replays it is printed.
-# BUILD is build/fuzz unless SNOWSWEEP_FUZZ_BUILD says otherwise; SNOWSWEEP_FUZZ_JOBS limits the build's jobs.
-# SNOWSWEEP_FUZZ_SEEDS_ONLY=1 starts from the seeds alone and drops what the run adds, so that a short run
-# fuzzes for its time instead of replaying what earlier runs collected.
+# BUILD is build/sanitize unless SNOWSWEEP_FUZZ_BUILD says otherwise. SNOWSWEEP_FUZZ_SEEDS_ONLY=1 starts from
+# the seeds alone and drops what the run adds, so that a short run fuzzes for its time instead of
+# replaying what earlier runs collected.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${SNOWSWEEP_FUZZ_BUILD:-$root/build/fuzz}
-jobs=${SNOWSWEEP_FUZZ_JOBS:-$(nproc)}
+build=${SNOWSWEEP_FUZZ_BUILD:-$root/build/sanitize}
 
 targets() {
   for src in "$root"/fuzz/*_fuzz.cpp; do basename "$src" .cpp | sed 's/_fuzz$//'; done
@@ -23,9 +24,9 @@ build_targets() {
   local log="$build/logs/build.log"
   mkdir -p "$build/logs"
   echo "fuzz: building $* (log: $log)"
-  if ! { cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Fuzz \
+  if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Asan -DSNOWSWEEP_FUZZ=ON \
            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
-         cmake --build "$build" -j "$jobs" --target "$@"; } >"$log" 2>&1; then
+         cmake --build "$build" -j "$(nproc)" --target "$@"; } >"$log" 2>&1; then
     grep -E -B2 -A8 'error|FAILED' "$log" | head -60 >&2 || tail -40 "$log" >&2
     echo "fuzz: the build failed (log: $log)" >&2
     return 1
@@ -70,6 +71,11 @@ what=${1:-}
 seconds=${2:-300}
 case "$what" in
   list) targets ;;
+  build)
+    shift
+    mapfile -t names < <(targets)
+    build_targets "${names[@]/%/_fuzz}" "$@"
+    ;;
   all)
     mapfile -t names < <(targets)
     build_targets "${names[@]/%/_fuzz}"
@@ -80,7 +86,7 @@ case "$what" in
     exit $failed
     ;;
   "")
-    echo "usage: tools/fuzz.sh TARGET|all [SECONDS]   (targets: $(targets | tr '\n' ' '))" >&2
+    echo "usage: tools/fuzz.sh TARGET|all [SECONDS] | build [TARGET...] | list   (targets: $(targets | tr '\n' ' '))" >&2
     exit 2
     ;;
   *)

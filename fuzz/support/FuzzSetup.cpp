@@ -43,7 +43,7 @@ ScratchOwner& Scratch() {
 void FuzzSetup::Prepare() {
     static const bool prepared = [] {
         engine::Log::SetStderrEnabled(false);
-        engine::Paths::SetContentDir(SNOWSWEEP_CONTENT_DIR);
+        engine::Paths::SetContentDir(SNOWSWEEP_SOURCE_CONTENT);
         engine::Paths::SetDataDir(ScratchDir() / "data");
         engine::SetPrefs(std::make_unique<engine::MemoryPreferenceStore>());
         engine::Time::Reset();

@@ -70,6 +70,7 @@ CarMenuPage& CarSelectionList::AddPage(const engine::GameObject& original, std::
 
 void CarSelectionList::AddTile(CarMenuPage& page, const CarUnlock& record) {
     engine::GameObject& object = UIObjects::InstantiateChild(*tile, page.gameObject());
+    object.SetName(record.name);  // so a tile is found by its car
     const auto* grid = page.gameObject().GetComponent<engine::GridLayoutGroup>();
     if (auto* rect = object.GetComponent<engine::RectTransform>(); rect && grid) {
         rect->sizeDelta = grid->cellSize;

@@ -160,8 +160,8 @@ DailyRewardPopup& DailyRewardPopupLayout::Build(engine::GameObject& canvas) {
     PopupFrame::Title(card, ButtonColor::Orange, UIFactory::Localized("daily_reward"));
     popup.itemTemplate = &BuildItemTemplate(root);
     CarPreview& preview = CarPreviewLayout::Build(root, "CarPreview", {CENTRE, glm::vec2(0.0f), {380.0f, 220.0f}});
-    preview.carScale = 0.42f;
-    preview.podiumY = -0.26f;
+    preview.carScale = 0.36f;
+    preview.podiumY = -0.3f;
     preview.gameObject().SetActive(false);
     popup.carPreview = &preview;
     return popup;

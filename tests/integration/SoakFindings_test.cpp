@@ -60,7 +60,7 @@ TEST_F(SoakFindings, AStageClearedWhileTheCarLayWreckedCompletesOnceTheContinued
     Start(3);
     ClearUnderTheWreck();
     Seconds(1.5);
-    ASSERT_TRUE(game->Send({{"cmd", "click"}, {"path", "ContinueButton"}})["ok"]);
+    ASSERT_TRUE(game->Send({{"cmd", "click"}, {"path", "ContinueMenu/ContinueButton"}})["ok"]);
     EXPECT_TRUE(ReachesTheNextStage()) << "no snow is left, so nothing else would ever move the level on";
 }
 

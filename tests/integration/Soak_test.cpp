@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "support/ScratchFolder.h"
+#include "support/SoakEnvironment.h"
 #include "support/SoakRun.h"
 
 namespace {
 
+using testing_support::SoakEnvironment;
 using testing_support::SoakRun;
 
 TEST(Soak, TwentyQuickLevelsWithDeathsAndEveryScreenEndWell) {
@@ -16,6 +18,7 @@ TEST(Soak, TwentyQuickLevelsWithDeathsAndEveryScreenEndWell) {
     SoakRun run(data.Path(), options);
     const bool played = run.Play(20);
     const std::string report = run.Report();
+    SoakEnvironment::Save("SNOWSWEEP_SOAK_REPORT", report);
     ASSERT_TRUE(played) << report;
     EXPECT_EQ(run.Quit(), 0) << report;
     EXPECT_THAT(run.UnexpectedErrors(), testing::IsEmpty()) << report;

@@ -19,7 +19,9 @@ constexpr double kPressPatience = 15.0;  // a button that does not come up this 
 constexpr double kStageLimit = 600.0;    // no stage takes a player this long
 constexpr double kSnowmanPatience = 8.0;  // the bot is given this long to drive into a snowman itself
 constexpr double kAimTolerance = 8.0;     // degrees off the snowman the pilot still drives straight at it
-constexpr int kFinger = 3;                // the pilot's own, not the bot's
+constexpr int kFinger = 3;                 // the pilot's own, not the bot's
+constexpr int kBotFailuresBeforeHelp = 3;  // deaths of the bot's own on one level before E finishes its stages
+constexpr double kHelpAfter = 2.0;        // seconds the bot drives each stage of such a level first
 constexpr double kOneDay = 72000.0;      // the daily reward's wait, and far past every other timer
 
 // `object`'s field `key`, or `fallback` when either is missing or of another type (parts of the state are
@@ -206,12 +208,17 @@ void SoakPilot::Drive(GameProcess& game) {
             SetAds(game, "unavailable");  // no video to pay for a continue: straight to game over
         }
         PressKey(game, "W");
+        carDestroyedByPilot_ = true;
         --deathsToCause_;
         Count("cars destroyed with W");
     } else if (options_.quickStages && Now() - stageSince_ > clearAfter_ && state_["transition"].is_null() && snow > 0) {
         PressKey(game, "D");
         clearAfter_ = std::numeric_limits<double>::infinity();
         Count("stages cleared with D");
+    } else if (botFailures_ >= kBotFailuresBeforeHelp && drivable && Now() - stageSince_ > kHelpAfter && snow > 0) {
+        PressKey(game, "E");
+        stageSince_ = Now();
+        Count("stages cleared with E on a level the bot kept failing");
     } else if (drivable && Now() - snowSince_ > kStalledAfter) {
         PressKey(game, "E");
         snowSince_ = Now();
@@ -268,6 +275,7 @@ void SoakPilot::Hold(GameProcess& game, int side) {
 void SoakPilot::NewLevelAttempt() {
     const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
     deathsToCause_ = !options_.causeDeaths ? 0 : roll < 0.5 ? 0 : roll < 0.8 ? 1 : 2;
+    botFailures_ = 0;
     losingChallenge_ = false;
     if (Field(state_["level"], "special", false)) {
         Count("challenge attempts");
@@ -285,6 +293,11 @@ bool SoakPilot::OnScreen(GameProcess& game) {
     const auto& ui = state_["ui"];
     const std::string screen = Field(ui, "screen", std::string());
     if (screen != visit_.screen) {
+        if ((screen == "continueMenu" || screen == "gameOverMenu") && !carDestroyedByPilot_) {
+            ++botFailures_;
+            Count("deaths of the bot's own");
+        }
+        carDestroyedByPilot_ = false;
         FinishVisit(game);
         visit_ = Visit{};
         visit_.screen = screen;

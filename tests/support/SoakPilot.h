@@ -107,6 +107,8 @@ private:
     int deathsToCause_ = 0;
     bool losingChallenge_ = false;
     bool chasing_ = false;
+    bool carDestroyedByPilot_ = false;
+    int botFailures_ = 0;  // the bot's own deaths on the level being played
     int held_ = 0;
     std::string stage_;  // which stage is being driven
     double stageSince_ = 0.0;

@@ -12,8 +12,18 @@
 
 namespace engine {
 
+// Every flying coin asks each frame: the few enabled cameras first, and every component of the scenes only
+// when none of them is the main one (a camera not yet enabled while its scene wakes up).
 Camera* Camera::main() {
-    for (Scene* scene : Scenes().RunningScenes()) {
+    const std::vector<Scene*> running = Scenes().RunningScenes();
+    for (Camera* camera : EnabledRegistry<Camera>::All()) {
+        const GameObject& object = camera->gameObject();
+        if (camera->IsAlive() && camera->enabled() && object.activeInHierarchy() &&
+            object.CompareTag(kMainCameraTag) && std::find(running.begin(), running.end(), object.scene()) != running.end()) {
+            return camera;
+        }
+    }
+    for (Scene* scene : running) {
         for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
             if (camera->enabled() && camera->gameObject().CompareTag(kMainCameraTag)) {
                 return camera;
