@@ -71,9 +71,6 @@ private:
 // The sunlit top of a snow tuft (the road markings under the snow are a shade darker).
 bool SnowWhite(const Rgb& c) { return c[0] >= 250 && c[1] >= 250 && c[2] >= 250; }
 
-// The ice patch that marks the hole in the snow: cyan, whichever of its two materials the level drew.
-bool Ice(const Rgb& c) { return c[2] >= 245 && c[1] >= 205 && c[0] <= 205 && c[1] - c[0] >= 40; }
-
 // The game in its window at a level, driven by a script of JSON lines; {{shot}} in a line becomes the
 // path of the next screenshot.
 class Themes : public ::testing::Test {
@@ -118,10 +115,25 @@ protected:
         return visuals.groundTintColors.at(static_cast<std::size_t>(level) % visuals.groundTintColors.size());
     }
 
-    // The bare ground at the car's right, between the start line and the near edge, while it waits.
+    // A colour with its brightness taken out.
+    static glm::vec3 Hue(const glm::vec3& rgb) { return rgb / (rgb.r + rgb.g + rgb.b); }
+
+    // The bare start pad beside the waiting car (the first stage of every level here starts on one).
+    static constexpr int kPadLeft = 36, kPadRight = 44, kPadTop = 47, kPadBottom = 57;  // percent of the picture
     static Rgb GroundAtTheStart(const Picture& picture) {
         const int w = picture.width(), h = picture.height();
-        return picture.Commonest(w * 62 / 100, h * 49 / 100, w * 95 / 100, h * 58 / 100);
+        return picture.Commonest(w * kPadLeft / 100, h * kPadTop / 100, w * kPadRight / 100, h * kPadBottom / 100);
+    }
+    // The same strip of the pad on the car's other side, and the snow field beside the pad.
+    static double SnowOnThePad(const Picture& picture) {
+        const int w = picture.width(), h = picture.height();
+        const int y0 = h * kPadTop / 100, y1 = h * kPadBottom / 100;
+        return (picture.Share(w * kPadLeft / 100, y0, w * kPadRight / 100, y1, SnowWhite) +
+                picture.Share(w * (100 - kPadRight) / 100, y0, w * (100 - kPadLeft) / 100, y1, SnowWhite)) / 2.0;
+    }
+    static double SnowBesideThePad(const Picture& picture) {
+        const int w = picture.width(), h = picture.height();
+        return picture.Share(w * 12 / 100, h * kPadTop / 100, w * 28 / 100, h * kPadBottom / 100, SnowWhite);
     }
 
     ScratchFolder data;
@@ -137,48 +149,29 @@ TEST_F(Themes, TheGroundShowsTheTintOfTheLevel) {
         ASSERT_TRUE(pictures[0].ok());
         ground.push_back(GroundAtTheStart(pictures[0]));
     }
-    // The light is the same on both, so each channel keeps the ratio of the two tints.
-    const glm::vec4 a = TintOfLevel(levels[0]);
-    const glm::vec4 b = TintOfLevel(levels[1]);
-    for (int c = 0; c < 3; ++c) {
-        SCOPED_TRACE("channel " + std::to_string(c));
-        ASSERT_GT(ground[1][c], 0);
-        EXPECT_NEAR(static_cast<double>(ground[0][c]) / ground[1][c], a[c] / b[c], 0.04 * a[c] / b[c]);
-        EXPECT_LT(ground[0][c], 250) << "lit but not washed out";
+    // The sky light adds a little blue to every ground, so the hue is compared, not the exact colour: each
+    // level's ground is nearer its own tint than the other level's.
+    const std::array<glm::vec3, 2> tints = {Hue(TintOfLevel(levels[0])), Hue(TintOfLevel(levels[1]))};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("level " + std::to_string(levels[i]));
+        const glm::vec3 seen = Hue(glm::vec3(ground[i][0], ground[i][1], ground[i][2]));
+        EXPECT_LT(glm::distance(seen, tints[i]), glm::distance(seen, tints[1 - i]) / 3.0f);
+        EXPECT_LT(*std::max_element(ground[i].begin(), ground[i].end()), 250) << "lit but not washed out";
     }
 }
 
-TEST_F(Themes, SnowLiesOnTheGrassAreaButNotInTheHoleAndClearedTuftsAreGone) {
-    const auto pictures = Play(0, {R"({"cmd":"seconds","s":1.0})", R"({"cmd":"key","key":"LeftArrow","state":"down"})",
-                                   R"({"cmd":"frames","n":1})", R"({"cmd":"key","key":"LeftArrow","state":"up"})",
-                                   R"({"cmd":"seconds","s":1.8})", R"({"cmd":"screenshot","path":"{{shot}}"})"});
-    ASSERT_EQ(pictures.size(), 1u);
-    const Picture& shot = pictures[0];
-    ASSERT_TRUE(shot.ok());
+TEST_F(Themes, SnowLiesOnTheGrassAreaButNotOnItsCutsAndClearedTuftsAreGone) {
+    const auto pictures = Play(0, {R"({"cmd":"seconds","s":1.0})", R"({"cmd":"screenshot","path":"{{shot}}"})",
+                                   R"({"cmd":"key","key":"LeftArrow","state":"down"})", R"({"cmd":"frames","n":1})",
+                                   R"({"cmd":"key","key":"LeftArrow","state":"up"})", R"({"cmd":"seconds","s":1.8})",
+                                   R"({"cmd":"screenshot","path":"{{shot}}"})"});
+    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_TRUE(pictures[0].ok() && pictures[1].ok());
+    EXPECT_EQ(SnowOnThePad(pictures[0]), 0.0) << "the start pad is cut out of the snow area";
+    EXPECT_GT(SnowBesideThePad(pictures[0]), 0.3) << "the snow area around it is white with tufts";
+
+    const Picture& shot = pictures[1];
     const int w = shot.width(), h = shot.height();
-
-    // The hole: the rows and columns where much of the ice patch shows.
-    constexpr int kPatch = 40;
-    std::vector<int> rows(static_cast<std::size_t>(h)), columns(static_cast<std::size_t>(w));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (Ice(shot.At(x, y))) {
-                ++rows[static_cast<std::size_t>(y)], ++columns[static_cast<std::size_t>(x)];
-            }
-        }
-    }
-    const auto wide = [](int count) { return count >= kPatch; };
-    const int top = static_cast<int>(std::find_if(rows.begin(), rows.end(), wide) - rows.begin());
-    const int bottom = h - 1 - static_cast<int>(std::find_if(rows.rbegin(), rows.rend(), wide) - rows.rbegin());
-    const int left = static_cast<int>(std::find_if(columns.begin(), columns.end(), wide) - columns.begin());
-    const int right = w - 1 - static_cast<int>(std::find_if(columns.rbegin(), columns.rend(), wide) - columns.rbegin());
-    ASSERT_GT(right - left, 60) << "the ice patch of the hole is in view";
-    ASSERT_GT(bottom - top, 60);
-    constexpr int kMargin = 15;  // tufts beside the hole may lean over its edge
-    EXPECT_EQ(shot.Share(left + kMargin, top + kMargin, right - kMargin, bottom - kMargin, SnowWhite), 0.0)
-        << "no snow in the hole";
-    EXPECT_GT(shot.Share(left + kMargin, top + kMargin, right - kMargin, bottom - kMargin, Ice), 0.9);
-
     // Behind the car (in the middle of the picture) its path is clear; beside it the snow still lies.
     const int y0 = h / 2 + 60, y1 = h / 2 + 160;
     const double path = shot.Share(w / 2 - 8, y0, w / 2 + 8, y1, SnowWhite);
