@@ -44,6 +44,7 @@
 #include "vehicle/JoystickControllerLayout.h"
 #include "vehicle/Player.h"
 #include "util/SimpleScreenshot.h"
+#include "ui/AutoplayMenus.h"
 #include "ui/DebugUI.h"
 #include "ui/DebugUILayout.h"
 #include "ui/GameCanvas.h"
@@ -197,6 +198,7 @@ void GameScenes::Register(engine::Application& app) {
     });
     engine::StateRegistry::Add("pickups", [] { return PickupScene::StateJson(); });
     AutoplayBot::SetOn(app.options().autoplay);
+    AutoplayMenus::Register();
     // Players of the window build meet neither the development keys nor the debug menu's button.
     DisableIfReleaseBuild::developmentToolsEnabled = app.options().DevelopmentTools();
     engine::Input::SetDevelopmentKeys(DisableIfReleaseBuild::DevelopmentToolsOn());

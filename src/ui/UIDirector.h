@@ -65,6 +65,9 @@ public:
     void OnCoinsChanged(int amt);
     void HideHomeButtonInGameplay();
 
+    // The screen entered last, named as its field ("mainMenu", "gameWinMenu", ...).
+    const std::string& screen() const { return screen_; }
+
     // The panels of the screen set in their order (missing ones null).
     std::array<UIPanel*, 13> ScreenSet() const;
 
