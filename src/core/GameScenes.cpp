@@ -198,7 +198,11 @@ void GameScenes::Register(engine::Application& app) {
     });
     engine::StateRegistry::Add("pickups", [] { return PickupScene::StateJson(); });
     AutoplayBot::SetOn(app.options().autoplay);
-    AutoplayMenus::Register();
+    // A run started to watch the bot play has it press on through the screens too; under the driver's
+    // autoplay command the script does that.
+    if (app.options().autoplay) {
+        AutoplayMenus::Register();
+    }
     // Players of the window build meet neither the development keys nor the debug menu's button.
     DisableIfReleaseBuild::developmentToolsEnabled = app.options().DevelopmentTools();
     engine::Input::SetDevelopmentKeys(DisableIfReleaseBuild::DevelopmentToolsOn());

@@ -1,10 +1,10 @@
 // A new player's first levels in the window, with a picture of every screen on the way: the first launch,
 // the tutorial drive, the magnet, the win screens of levels 1 to 3 with the upgrade offer, a crash with
 // the continue offer and the game-over screen, the car shop, a daily reward after a day has passed, and a
-// challenge. The autoplay bot drives; the menus are clicked where the bot does not press them; stages
-// are finished with the development key E once the bot has driven a while, so the run takes minutes.
-// tools/playthrough.sh runs it under Xvfb and keeps the pictures in docs/gallery (SNOWSWEEP_GALLERY_DIR)
-// with the page docs/gallery.md (SNOWSWEEP_GALLERY_PAGE); otherwise they go to a scratch folder.
+// challenge once enough levels are won. The autoplay bot drives; the menus are clicked where the bot does
+// not press them; stages are finished with the development key E once the bot has driven a while, so the
+// run takes minutes. `tools/soak.sh --gallery` runs it under Xvfb with SNOWSWEEP_GALLERY_DIR=docs/gallery,
+// where it keeps the pictures and their list (README.md); otherwise they go to a scratch folder.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +30,7 @@ using Json = nlohmann::json;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+constexpr double kOneDay = 86400.0;
 
 // How much a picture varies: the standard deviation of its grey levels (a blank window gives 0).
 double GreySpread(const std::filesystem::path& file, int& width, int& height) {
@@ -60,8 +61,8 @@ protected:
     }
 
     void TearDown() override {
-        if (const char* page = std::getenv("SNOWSWEEP_GALLERY_PAGE"); page && *page) {
-            WritePage(page);
+        if (const char* dir = std::getenv("SNOWSWEEP_GALLERY_DIR"); dir && *dir) {
+            WritePage(gallery / "README.md");
         }
         game->Send({{"cmd", "quit"}});
         EXPECT_EQ(game->Wait(), 0);
@@ -141,17 +142,20 @@ protected:
         pictures.push_back({file.filename().string(), caption});
     }
 
+    // The list of the pictures in the order taken, one line each, next to them.
     void WritePage(const std::filesystem::path& page) const {
         std::ofstream out(page);
         out << "# Gallery: a new player's first levels\n\n"
-               "Pictures of the window (540 x 960) taken by `tools/playthrough.sh`: the autoplay bot drives, the\n"
-               "menus are clicked through the automation driver, and stages end with the development key E once\n"
-               "the bot has driven a while.\n\n";
-        const auto folder = std::filesystem::relative(gallery, page.parent_path());
-        for (const auto& [file, caption] : pictures) {
-            out << "### " << caption << "\n\n![" << caption << "](" << (folder / file).generic_string() << ")\n\n";
+               "Pictures of the window (540 x 960) taken by `tools/soak.sh --gallery` under Xvfb: the autoplay\n"
+               "bot drives, the menus are clicked through the automation driver, and stages end with the\n"
+               "development key E once the bot has driven a while.\n\n";
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            out << i + 1 << ". [" << pictures[i].file << "](" << pictures[i].file << "): " << pictures[i].caption << "\n";
         }
     }
+
+    // From the win screen back to the main menu.
+    bool NextToMenu() { return Click("NextButton") && WaitForScreen("mainMenu"); }
 
     ScratchFolder scratch;
     std::filesystem::path gallery;
@@ -184,8 +188,7 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Seconds(3.5);
     Take("05-level-1-complete", "Level 1 complete: the car on its podium");
 
-    ASSERT_TRUE(Click("NextButton"));
-    ASSERT_TRUE(WaitForScreen("mainMenu"));
+    ASSERT_TRUE(NextToMenu());
     Seconds(1.5);
     Take("06-main-menu-level-2", "Back on the main menu, level 2 behind it");
     ASSERT_TRUE(Click("PlayArea"));
@@ -205,8 +208,7 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Seconds(3.5);
     Take("09-level-2-complete", "Level 2 complete");
 
-    ASSERT_TRUE(Click("NextButton"));
-    ASSERT_TRUE(WaitForScreen("mainMenu"));
+    ASSERT_TRUE(NextToMenu());
     ASSERT_TRUE(Click("PlayArea"));
     Seconds(1.0);
     Take("10-level-3", "Level 3 on the car's first tier");
@@ -219,14 +221,42 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Seconds(2.5);
     Take("12-upgraded", "Upgraded: the car one tier up");
 
-    ASSERT_TRUE(Click("NextButton"));
-    ASSERT_TRUE(WaitForScreen("mainMenu"));
+    ASSERT_TRUE(NextToMenu());
     Key("B");  // a burst of coins to shop with
     Seconds(3.0);
     ASSERT_TRUE(Click("Customize"));
     ASSERT_TRUE(WaitForScreen("customizeMenu"));
     Seconds(1.5);
     Take("13-car-shop", "The car shop");
+
+    // A day later the main menu offers the daily reward as it shows.
+    game->Send({{"cmd", "clock"}, {"device", kOneDay}, {"server", kOneDay}});
+    ASSERT_TRUE(Click("Back"));
+    ASSERT_TRUE(WaitForScreen("dailyRewardPopup"));
+    Seconds(1.5);
+    Take("14-daily-reward", "A day later: the daily reward");
+    const int coins = Look()["coins"].get<int>();
+    ASSERT_TRUE(Click("ButtonClaim"));
+    ASSERT_TRUE(WaitFor([&](const Json& s) { return s["coins"].get<int>() > coins; }, 10.0)) << "the reward pays coins";
+
+    // Two more wins reach the challenge's goal; the menu then invites to it.
+    ASSERT_TRUE(WaitForScreen("mainMenu"));
+    for (int level = 4; level <= 5; ++level) {
+        ASSERT_TRUE(Click("PlayArea"));
+        ASSERT_TRUE(FinishLevel()) << "level " << level;
+        ASSERT_TRUE(NextToMenu()) << "level " << level;
+    }
+    ASSERT_TRUE(WaitForScreen("challengeBeginPopup"));
+    Seconds(1.5);
+    Take("15-challenge-invitation", "Five levels won: the challenge level opens");
+    ASSERT_TRUE(Click("StartButton"));
+    ASSERT_TRUE(WaitFor([](const Json& s) { return s["level"].value("special", false); }, 10.0));
+    Autoplay(true);
+    Seconds(3.0);
+    Take("16-challenge", "The challenge level, with its lives");
+    ASSERT_TRUE(FinishLevel());
+    Seconds(3.5);
+    Take("17-challenge-won", "The challenge won");
 }
 
 }  // namespace

@@ -7,13 +7,22 @@ namespace {
 
 // The win screen's way on: its big next button, or the small one in the corner when an offer takes the middle.
 constexpr const char* kWinWayOn = "NextButton|NextButtonGroup/ContinueButton";
+// The main menu's challenge button takes clicks on its face.
+constexpr const char* kChallengeButton = "SpecialLevelButton/Face|SpecialLevelButton";
 
 const std::map<std::string, std::vector<ScreenWay>>& Table() {
     static const std::map<std::string, std::vector<ScreenWay>> table = {
         {"mainMenu",
          {{"PlayArea", {"PlayArea"}, "", "", 10},
           {"Customize", {"Customize"}, "", "shop visited", 1},
-          {"SpecialLevelButton", {"SpecialLevelButton"}, "", "challenge button pressed", 2}}},
+          {kChallengeButton, {kChallengeButton}, "", "challenge button pressed", 2}}},
+        {"challengeBeginPopup",
+         {{"StartButton", {"StartButton"}, "", "challenge begun from its popup", 4},
+          {"Close", {"Close"}, "", "challenge popup closed", 1}}},
+        {"challengeStartPopup",
+         {{"StartButton", {"StartButton"}, "", "challenge started", 4},
+          {"HomeButton", {"HomeButton"}, "", "challenge start left for home", 1}}},
+        {"challengeGoalPopup", {{"OkButton", {"OkButton"}, "", "challenge goal seen", 1}}},
         {"continueMenu",
          {{"ContinueButton", {"ContinueButton"}, "", "continue accepted", 5},
           {"ContinueButton", {"NoThanks"}, "", "continue declined", 3},
@@ -38,6 +47,10 @@ const std::map<std::string, std::vector<ScreenWay>>& Table() {
          {{"ButtonClaim", {"ButtonClaim"}, "", "daily reward taken as it is", 3},
           {"ButtonWatchAd", {"ButtonWatchAd"}, "watched", "daily reward tripled by a video", 2},
           {"ButtonWatchAd", {"ButtonWatchAd"}, "skipped", "daily reward video skipped", 1}}},
+        {"customizeMenu",
+         {{"UnlockRandom", {"UnlockRandom", "Back"}, "", "random car bought in the shop", 3},
+          {"AdForCoins", {"AdForCoins", "Back"}, "watched", "coins video watched in the shop", 1},
+          {"Back", {"Back"}, "", "shop left without buying", 1}}},
         {"androidRatePopup", {{"Close", {"Close"}, "", "rate popup closed", 1}}},
         {"outOfLivesPopup",
          {{"WatchAdButton", {"WatchAdButton"}, "watched", "out of lives revived", 1},
