@@ -48,9 +48,14 @@ run_target() {
     corpus="$build/corpus-short/$name"
     rm -rf "$corpus"
   fi
+  local program="$build/fuzz/${name}_fuzz"
   mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
+  if [ ! -x "$program" ]; then
+    echo "fuzz $name: $program is not built" >&2
+    return 1
+  fi
   if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-     "$build/${name}_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+     "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
        -dict="$root/fuzz/json.dict" \
        -artifact_prefix="$crashes/" "$corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
     echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs" \
@@ -63,7 +68,7 @@ run_target() {
   echo "fuzz $name: FOUND A FAULT" >&2
   report "$log" >&2
   echo "fuzz $name: reproducer: $found" >&2
-  echo "fuzz $name: replay with: $build/${name}_fuzz $found   (full log: $log)" >&2
+  echo "fuzz $name: replay with: $program $found   (full log: $log)" >&2
   return 1
 }
 
