@@ -29,6 +29,7 @@
 #include "vehicle/CarVisuals.h"
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
+#include "util/TransformExtensions.h"
 
 namespace {
 
@@ -64,18 +65,6 @@ void SetTrails(bool on) {
     if (CarVisuals* visuals = StaticHelper::player ? StaticHelper::player->currentCarVisuals : nullptr) {
         visuals->trailsEnabled = on;
     }
-}
-
-// Turns the object about its own up axis, a full turn every SPIN_DURATION, for as long as it lives.
-void SpinForever(engine::Transform& t) {
-    const glm::quat start = t.localRotation();
-    engine::Tweens()
-        .FromTo<float>([&t, start](const float& degrees) {
-            t.SetLocalRotation(start * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
-        }, 0.0f, 360.0f, SPIN_DURATION)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1)
-        .SetTarget(&t);
 }
 
 void SetHeight(engine::Transform& t, float y) {
@@ -274,9 +263,9 @@ void LevelController::onLevelCompletedAnimation() {
         .SetTarget(&player);
     if (podium) {
         podium->transform().SetRotation(car->transform().rotation());
-        SpinForever(podium->transform());
+        TransformExtensions::SpinForever(podium->transform(), SPIN_DURATION);
     }
-    SpinForever(car->transform());
+    TransformExtensions::SpinForever(car->transform(), SPIN_DURATION);
     ZoomOnPodium();
     SetTrails(false);
     if (Audio* audio = Audio::Instance()) {

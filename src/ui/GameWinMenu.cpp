@@ -45,6 +45,7 @@
 #include "vehicle/Car.h"
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
+#include "util/TransformExtensions.h"
 
 namespace {
 
@@ -108,18 +109,6 @@ engine::TweenHandle RotateToRest(engine::Transform& t, float duration) {
     return engine::Tweens()
         .To([&t] { return t.localRotation(); }, [&t](const glm::quat& q) { t.SetLocalRotation(q); },
             glm::quat(1.0f, 0.0f, 0.0f, 0.0f), duration)
-        .SetTarget(&t);
-}
-
-// A full turn about its own up axis every SPIN_DURATION, each turn carrying on from the last.
-void SpinForever(engine::Transform& t) {
-    const glm::quat start = t.localRotation();
-    engine::Tweens()
-        .FromTo<float>([&t, start](const float& degrees) {
-            t.SetLocalRotation(start * glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)));
-        }, 0.0f, 360.0f, SPIN_DURATION)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1)
         .SetTarget(&t);
 }
 
@@ -501,10 +490,10 @@ void GameWinMenu::RebuildCar() {
             .To([&t] { return t.localScale(); }, [&t](const glm::vec3& s) { t.SetLocalScale(s); }, glm::vec3(1.0f),
                 REBUILT_CAR_SETTLE)
             .SetTarget(&t);
-        SpinForever(t);
+        TransformExtensions::SpinForever(t, SPIN_DURATION);
     }
     if (Stage* stage = CurrentStage(); stage && stage->podium) {
-        SpinForever(stage->podium->transform());
+        TransformExtensions::SpinForever(stage->podium->transform(), SPIN_DURATION);
     }
     if (GameController* game = Game()) {
         game->PlayUpgradeAnimation();
