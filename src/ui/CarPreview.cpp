@@ -94,8 +94,8 @@ void CarPreview::Prepare() {
 }
 
 void CarPreview::BuildPodium() {
-    engine::GameObject& stage = view->Stage();
-    podiumGO = &stage.CreateChild("Podium");
+    fit_ = &view->Stage().CreateChild("Fit");
+    podiumGO = &fit_->CreateChild("Podium");
     podiumMaterial_ = engine::Material::Create("Podium", glm::vec4(1.0f));
     podiumMaterial_->SetColor(engine::Material::kColorOverlay, unlockedPodiumColor);
     podiumGO->AddComponent<engine::MeshRenderer>(engine::MeshFactory::Cylinder(0.5f, podiumHeight, PODIUM_SEGMENTS),
@@ -168,6 +168,7 @@ void CarPreview::LoadInCar(const engine::GameObject* c) {
     currentPreview = &car;
     currentTemplate = c;
     StandOnPodium(car);
+    FitInView();
 }
 
 // For show only: no driving, sound, physics, snow clearing or smoke, and the shadow stays under the body.
@@ -247,6 +248,57 @@ void CarPreview::MergeBody(engine::GameObject& car) {
             &part.AddComponent<engine::MeshRenderer>(combiner.Build("Preview " + material->name()), material));
         currentCarVisualElementMaterials.push_back(material);
     }
+}
+
+// What the podium and the car cover of the view, in stage units (the camera looks along +z), over a whole
+// turn when the car spins.
+engine::Bounds CarPreview::DrawnBounds() {
+    engine::Transform& turn = carPosition->transform();
+    const glm::quat rest = turn.localRotation();
+    const int poses = spinning ? FIT_POSES : 1;
+    const glm::mat4 toFit = fit_->transform().worldToLocalMatrix();
+    glm::vec3 low(0.0f);
+    glm::vec3 high(0.0f);
+    bool any = false;
+    for (int pose = 0; pose < poses; ++pose) {
+        turn.SetLocalRotation(rest * glm::angleAxis(glm::radians(360.0f * static_cast<float>(pose) / static_cast<float>(poses)),
+                                                    glm::vec3(0.0f, 1.0f, 0.0f)));
+        for (engine::MeshRenderer* renderer : podiumGO->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (!renderer->enabled() || !renderer->mesh() || !ShownWithin(renderer->gameObject(), *podiumGO)) {
+                continue;
+            }
+            const engine::Bounds box = renderer->mesh()->bounds().Transformed(toFit * renderer->transform().localToWorldMatrix());
+            low = any ? glm::min(low, box.min()) : box.min();
+            high = any ? glm::max(high, box.max()) : box.max();
+            any = true;
+        }
+    }
+    turn.SetLocalRotation(rest);
+    return engine::Bounds::FromMinMax(low, high);
+}
+
+// A tall or long car (or a podium placed low) would be cut at the edges of the view's picture: the
+// whole stage shrinks until it fits, and moves back inside.
+void CarPreview::FitInView() {
+    const auto* rect = view ? view->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!fit_ || !rect || !currentPreview) {
+        return;
+    }
+    fit_->transform().SetLocalScale(glm::vec3(1.0f));
+    fit_->transform().SetLocalPosition(glm::vec3(0.0f));
+    const engine::Bounds drawn = DrawnBounds();
+    const glm::vec2 half = rect->size() * 0.5f;
+    const glm::vec2 size(drawn.size());
+    if (half.x <= 0.0f || half.y <= 0.0f) {
+        return;
+    }
+    const float scale = std::min({1.0f, size.x > 0.0f ? 2.0f * half.x / size.x : 1.0f,
+                                  size.y > 0.0f ? 2.0f * half.y / size.y : 1.0f});
+    const glm::vec2 low = glm::vec2(drawn.min()) * scale;
+    const glm::vec2 high = glm::vec2(drawn.max()) * scale;
+    const glm::vec2 shift = glm::max(glm::vec2(0.0f), -half - low) - glm::max(glm::vec2(0.0f), high - half);
+    fit_->transform().SetLocalScale(glm::vec3(scale));
+    fit_->transform().SetLocalPosition(glm::vec3(shift, 0.0f));
 }
 
 void CarPreview::StopPending() {
@@ -331,6 +383,7 @@ void CarPreview::MultiplyPodiumScale(float scale) {
         currentPreview->transform().SetLocalScale(currentPreview->transform().localScale() / scale);
         PlaceCar();
     }
+    FitInView();
 }
 
 void CarPreview::SetUnlockedPodiumColor(const glm::vec4& color) { unlockedPodiumColor = color; }
@@ -346,6 +399,7 @@ void CarPreview::OnDestroy() { StopPending(); }
 // The podium and the car live on the view's stage and are made at Awake, so a copy starts without them.
 void CarPreview::RemapReferences(const engine::ObjectMap& map) {
     view = map.Remap(view);
+    fit_ = nullptr;
     podiumGO = nullptr;
     carPosition = nullptr;
     currentPreview = nullptr;

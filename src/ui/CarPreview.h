@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/render/Bounds.h"
 #include "platform/scene/Component.h"
 
 class Car;
@@ -31,6 +32,7 @@ public:
     static constexpr float UNLOCK_TIME = 0.6f;
     static inline const glm::vec3 CAR_OFFSET{0.0f, 0.8f, 0.0f};
     static constexpr float SHADOW_LIFT = 0.02f;
+    static constexpr int FIT_POSES = 24;  // of a turn, when the fit allows for the spin
 
     // The view the models are drawn in (on a child element, so "Glow" and the flash can lie around it).
     engine::UiPreview* view = nullptr;
@@ -85,10 +87,14 @@ private:
     void MergeBody(engine::GameObject& car);
     void StandOnPodium(engine::GameObject& car);
     void PlaceCar();
+    engine::Bounds DrawnBounds();
+    void FitInView();
     void Retint(const std::shared_ptr<engine::Material>& material);
     void ColorPodium(const glm::vec4& color);
     void StopPending();
 
+    // Between the stage and the podium: shrinks and moves what would stick out of the view.
+    engine::GameObject* fit_ = nullptr;
     std::shared_ptr<engine::Material> podiumMaterial_;
     bool prepared_ = false;
     float carBottom_ = 0.0f;  // the car's lowest point below its origin, in its own units

@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include "core/AutoplayBot.h"
+#include "core/GroundMap.h"
+#include <cstdio>
+#include <cstdlib>
 #include "core/PrefabTypes.h"
 #include "core/StaticHelper.h"
 #include "levels/LevelLoaderData.h"
@@ -155,6 +158,14 @@ protected:
         drive.total = field.GetTotalObjects();
         AutoplayBot::SetOn(true);
         Run(drive, field, player, *spawn, limit);
+        if (trace_) {
+            FILE* f = trace_;
+            const std::vector<glm::mat4>* m = nullptr; const std::vector<bool>* r = nullptr;
+            field.GetMatricesAndRemovedIndices(m, r);
+            for (std::size_t i = 0; i < m->size(); ++i) { const glm::vec3 p = TuftGrid::PositionOf((*m)[i]);
+                std::fprintf(f, "T %.2f %.2f %d\n", p.x, p.z, (*r)[i] ? 0 : 1); }
+            std::fclose(f);
+        }
         Leftovers(drive, field);
         return drive;
     }
@@ -172,10 +183,23 @@ private:
 
     void Run(Drive& drive, const GrassController& field, Player& player, const engine::Transform& spawn, float limit) {
         const int frames = static_cast<int>(limit / kFrame);
+        const char* traceName = std::getenv("TRACE_STAGE");
+        FILE* trace = traceName ? std::fopen(traceName, "w") : nullptr;
+        trace_ = trace;
+        if (trace) {
+            for (float x = -20; x < 20; x += 0.25f) for (float z = -26; z < 26; z += 0.25f)
+                std::fprintf(trace, "G %.2f %.2f %d\n", x, z, static_cast<int>(GroundMap::Probe({x, z})));
+        }
         for (int frame = 0; frame < frames && field.GetRemainingObjects() > 0; ++frame) {
             engine_.Frame(kFrame);
             drive.seconds += kFrame;
             const Car* car = player.currentCar;
+            if (trace && car) {
+                const auto* bot = engine::Scenes().FindFirstObjectOfType<AutoplayBot>();
+                const glm::vec3 at = car->transform().position();
+                std::fprintf(trace, "C %.3f %.3f %.3f %d %d %.2f %.2f\n", drive.seconds, at.x, at.z, bot ? bot->steering : 9,
+                             field.GetRemainingObjects(), bot && bot->target ? bot->target->x : 0.f, bot && bot->target ? bot->target->y : 0.f);
+            }
             if (!car || !car->dead) {
                 continue;
             }
@@ -186,6 +210,7 @@ private:
             if (static_cast<int>(drive.crashes.size()) > kMostCrashes) {
                 return;
             }
+            if (trace) std::fprintf(trace, "X\n");
             player.SpawnAt(spawn);  // a continue: the car comes back, the snow stays as it is
         }
     }
@@ -208,6 +233,7 @@ private:
     }
 
     engine::Engine engine_;
+    FILE* trace_ = nullptr;
 };
 
 // A small stage file, in the stage format: ground boxes with their tops at height zero over rectangles

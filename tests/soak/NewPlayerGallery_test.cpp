@@ -106,7 +106,11 @@ protected:
             }
             return false;
         }, patience);
-        return found && game->Send({{"cmd", "click"}, {"path", path}}).value("ok", false);
+        if (!found) {
+            ADD_FAILURE() << "nothing ends with " << end << " on " << state["ui"].dump();
+            return false;
+        }
+        return game->Send({{"cmd", "click"}, {"path", path}}).value("ok", false);
     }
 
     // The bot drives for `seconds`, then E clears what is left of the stage.
@@ -126,12 +130,14 @@ protected:
             }
             WaitFor([](const Json& s) { return s["transition"].is_null(); }, 15.0);
         }
+        ADD_FAILURE() << "the level did not end: " << Look()["level"].dump() << " on " << Screen();
         return false;
     }
 
-    // Takes a picture of the window as `name`.png and checks that it shows something.
+    // Takes the next picture of the window as NN-`name`.png and checks that it shows something.
     void Take(const std::string& name, const std::string& caption) {
-        const auto file = gallery / (name + ".png");
+        const std::string number = std::to_string(pictures.size() + 1);
+        const auto file = gallery / ((number.size() < 2 ? "0" : "") + number + "-" + name + ".png");
         const auto answer = game->Send({{"cmd", "screenshot"}, {"path", file.string()}});
         ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
         int width = 0, height = 0;
@@ -154,6 +160,17 @@ protected:
         }
     }
 
+    // Waits for the daily reward over the main menu, pictures it and claims it back to the menu.
+    void ClaimDailyReward(const std::string& name, const std::string& caption) {
+        ASSERT_TRUE(WaitForScreen("dailyRewardPopup"));
+        Seconds(1.5);
+        Take(name, caption);
+        const int coins = Look()["coins"].get<int>();
+        ASSERT_TRUE(Click("ButtonClaim"));
+        ASSERT_TRUE(WaitFor([&](const Json& s) { return s["coins"].get<int>() > coins; }, 10.0)) << "the reward pays";
+        ASSERT_TRUE(WaitForScreen("mainMenu"));
+    }
+
     // From the win screen back to the main menu.
     bool NextToMenu() { return Click("NextButton") && WaitForScreen("mainMenu"); }
 
@@ -171,26 +188,27 @@ protected:
 TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(WaitForScreen("mainMenu", 20.0));
     Seconds(1.0);
-    Take("01-first-launch", "The first launch: level 1 waits behind the main menu");
+    Take("first-launch", "The first launch: level 1 waits behind the main menu");
 
     ASSERT_TRUE(Click("PlayArea"));
     Autoplay(true);
     Seconds(3.0);
-    Take("02-tutorial", "Level 1, the tutorial: hold a side of the screen to steer");
+    Take("tutorial", "Level 1, the tutorial: hold a side of the screen to steer");
     Key("E");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["transition"].is_number(); }, 3.0));
     Seconds(2.5);
-    Take("03-magnet", "A stage cleared: the magnet carries the car to the next one");
+    Take("magnet", "A stage cleared: the magnet carries the car to the next one");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["transition"].is_null(); }, 15.0));
     Seconds(4.0);
-    Take("04-second-stage", "The second stage of level 1");
+    Take("second-stage", "The second stage of level 1");
     ASSERT_TRUE(FinishLevel(1.0));
     Seconds(3.5);
-    Take("05-level-1-complete", "Level 1 complete: the car on its podium");
+    Take("level-1-complete", "Level 1 complete: the car on its podium");
 
-    ASSERT_TRUE(NextToMenu());
+    ASSERT_TRUE(Click("NextButton"));
+    ASSERT_NO_FATAL_FAILURE(ClaimDailyReward("daily-reward-first", "Back on the main menu: the first daily reward"));
     Seconds(1.5);
-    Take("06-main-menu-level-2", "Back on the main menu, level 2 behind it");
+    Take("main-menu-level-2", "The main menu, level 2 behind it");
     ASSERT_TRUE(Click("PlayArea"));
     Autoplay(true);
     Seconds(4.0);
@@ -198,28 +216,28 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(WaitForScreen("continueMenu"));
     Autoplay(false);
     Seconds(1.5);
-    Take("07-continue-offer", "A crash: the continue offer and its countdown");
+    Take("continue-offer", "A crash: the continue offer and its countdown");
     ASSERT_TRUE(Click("NoThanks"));
     ASSERT_TRUE(WaitForScreen("gameOverMenu"));
     Seconds(1.5);
-    Take("08-game-over", "No thanks: the game-over screen");
+    Take("game-over", "No thanks: the game-over screen");
     ASSERT_TRUE(Click("RestartButton"));
     ASSERT_TRUE(FinishLevel());
     Seconds(3.5);
-    Take("09-level-2-complete", "Level 2 complete");
+    Take("level-2-complete", "Level 2 complete");
 
     ASSERT_TRUE(NextToMenu());
     ASSERT_TRUE(Click("PlayArea"));
     Seconds(1.0);
-    Take("10-level-3", "Level 3 on the car's first tier");
+    Take("level-3", "Level 3 on the car's first tier");
     ASSERT_TRUE(FinishLevel());
     ASSERT_TRUE(Click("UpgradeButton")) << "from level 3 the win screen offers an upgrade for a video";
     Seconds(1.0);
-    Take("11-rewarded-video", "The upgrade's rewarded video (the local advert placeholder)");
+    Take("rewarded-video", "The upgrade's rewarded video (the local advert placeholder)");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["ui"]["screen"] == "gameWinMenu" && s["cars"]["selectedTier"] == 2; },
                         40.0));
     Seconds(2.5);
-    Take("12-upgraded", "Upgraded: the car one tier up");
+    Take("upgraded", "Upgraded: the car one tier up");
 
     ASSERT_TRUE(NextToMenu());
     Key("B");  // a burst of coins to shop with
@@ -227,20 +245,19 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(Click("Customize"));
     ASSERT_TRUE(WaitForScreen("customizeMenu"));
     Seconds(1.5);
-    Take("13-car-shop", "The car shop");
+    Take("car-shop", "The car shop");
+    const int coins = Look()["coins"].get<int>();
+    ASSERT_TRUE(Click("UnlockRandom"));
+    Seconds(5.0);
+    EXPECT_LT(Look()["coins"].get<int>(), coins) << "the random car is paid for";
+    Take("car-bought", "A random car bought for coins");
 
     // A day later the main menu offers the daily reward as it shows.
     game->Send({{"cmd", "clock"}, {"device", kOneDay}, {"server", kOneDay}});
     ASSERT_TRUE(Click("Back"));
-    ASSERT_TRUE(WaitForScreen("dailyRewardPopup"));
-    Seconds(1.5);
-    Take("14-daily-reward", "A day later: the daily reward");
-    const int coins = Look()["coins"].get<int>();
-    ASSERT_TRUE(Click("ButtonClaim"));
-    ASSERT_TRUE(WaitFor([&](const Json& s) { return s["coins"].get<int>() > coins; }, 10.0)) << "the reward pays coins";
+    ASSERT_NO_FATAL_FAILURE(ClaimDailyReward("daily-reward-next-day", "A day later: the second day's reward"));
 
     // Two more wins reach the challenge's goal; the menu then invites to it.
-    ASSERT_TRUE(WaitForScreen("mainMenu"));
     for (int level = 4; level <= 5; ++level) {
         ASSERT_TRUE(Click("PlayArea"));
         ASSERT_TRUE(FinishLevel()) << "level " << level;
@@ -248,15 +265,15 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     }
     ASSERT_TRUE(WaitForScreen("challengeBeginPopup"));
     Seconds(1.5);
-    Take("15-challenge-invitation", "Five levels won: the challenge level opens");
+    Take("challenge-invitation", "Five levels won: the challenge level opens");
     ASSERT_TRUE(Click("StartButton"));
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["level"].value("special", false); }, 10.0));
     Autoplay(true);
     Seconds(3.0);
-    Take("16-challenge", "The challenge level, with its lives");
+    Take("challenge", "The challenge level, with its lives");
     ASSERT_TRUE(FinishLevel());
     Seconds(3.5);
-    Take("17-challenge-won", "The challenge won");
+    Take("challenge-won", "The challenge won");
 }
 
 }  // namespace

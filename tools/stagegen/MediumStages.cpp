@@ -109,14 +109,14 @@ std::vector<StageLayout> StageCatalogue::Medium() {
         StageLayout("Medium114_Gates", 114)
             .Ground(F::Rect({0, 0}, {28, 40}))
             .Spawn({-5, -16})
-            .Barrier({-11, -7}, 6)
+            .Barrier({-10, -7}, 4)
             .Barrier({0, -7}, 4)
-            .Barrier({11, -7}, 6)
+            .Barrier({10, -7}, 4)
             .Barrier({-5, 4}, 5)
             .Barrier({5, 4}, 5)
-            .Barrier({-11, 13}, 6)
+            .Barrier({-10, 13}, 4)
             .Barrier({0, 13}, 4)
-            .Barrier({11, 13}, 6),
+            .Barrier({10, 13}, 4),
         StageLayout("Medium115_Horseshoe", 115)
             .Ground(F::Disc({0, -9}, 12))
             .Ground(F::Rect({-9, 9}, {10, 20}))

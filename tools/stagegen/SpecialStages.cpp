@@ -85,7 +85,7 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Cone({0, 0}));
     {
         StageLayout s = Field("Challenge3006_PineForest", 3006);
-        for (glm::vec2 at : {glm::vec2(-8, -8), glm::vec2(2, -10), glm::vec2(9, -4), glm::vec2(-3, -2), glm::vec2(-9, 4),
+        for (glm::vec2 at : {glm::vec2(-8, -8), glm::vec2(4, -10), glm::vec2(9, -4), glm::vec2(-4, -2), glm::vec2(-9, 4),
                              glm::vec2(5, 5), glm::vec2(0, 11), glm::vec2(-8, 14), glm::vec2(9, 15)}) {
             s.Pine(at);
         }
@@ -130,16 +130,16 @@ std::vector<StageLayout> StageCatalogue::Special() {
         stages.push_back(s.Loop(ring, 5.5f).Spawn({-10, -8}).Rock({0, 15}, 1.4f).Rock({0, -15}, 1.4f));
     }
     stages.push_back(Field("Challenge3012_Gates", 3012)
-                         .Barrier({-9, -6}, 10)
-                         .Barrier({9, -6}, 10)
+                         .Barrier({-8.5f, -6}, 7)
+                         .Barrier({8.5f, -6}, 7)
                          .Barrier({0, 7}, 12)
                          .Cone({-10, 14})
                          .Cone({10, 14}));
     stages.push_back(StageLayout("Challenge3013_Corridors", 3013)
                          .Ground(F::Rect({0, 0}, {28, 42}))
                          .Spawn({-10, -16.5f}, 90)
-                         .Blocker({-3.5f, -7}, 21)
-                         .Blocker({3.5f, 7}, 21)
+                         .Blocker({-5.5f, -7}, 17)
+                         .Blocker({5.5f, 7}, 17)
                          .Pond(F::Disc({8, -14}, 2))
                          .Pond(F::Disc({-8, 14}, 2))
                          .Curbs(Style::Solid));
@@ -171,7 +171,7 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Ground(F::Rect({0, 12}, {28, 18}))
                          .Ground(F::Rect({-9, 0}, {6, 8}))
                          .Ground(F::Rect({9, 0}, {6, 8}))
-                         .Spawn({0, -17})
+                         .Spawn({-9, -17})
                          .Cones({-7, -11}, {7, -11}, 2)
                          .Cones({-6, 12}, {6, 12}, 3));
     stages.push_back(StageLayout("Challenge3018_OctagonIsland", 3018)
@@ -191,12 +191,12 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Cone({4, -19})
                          .Curbs(Style::Light));
     stages.push_back(StageLayout("Challenge3020_Panes", 3020)
-                         .Ground(F::Rect({0, -17}, {28, 8}))
-                         .Ground(F::Rect({0, 17}, {28, 8}))
-                         .Ground(F::Rect({0, 0}, {28, 7}))
-                         .Ground(F::Rect({-11.5f, 0}, {5, 26}))
-                         .Ground(F::Rect({11.5f, 0}, {5, 26}))
-                         .Ground(F::Rect({0, 0}, {5, 26}))
+                         .Ground(F::Rect({0, -17.5f}, {28, 9}))
+                         .Ground(F::Rect({0, 17.5f}, {28, 9}))
+                         .Ground(F::Rect({0, 0}, {28, 8}))
+                         .Ground(F::Rect({-11, 0}, {6, 26}))
+                         .Ground(F::Rect({11, 0}, {6, 26}))
+                         .Ground(F::Rect({0, 0}, {6, 26}))
                          .Spawn({-6, -17.5f}, 90)
                          .Rock({8, 17}, 1.4f)
                          .Rock({-8, -17}, 1.4f));
@@ -226,10 +226,10 @@ std::vector<StageLayout> StageCatalogue::Special() {
     stages.push_back(StageLayout("Challenge3024_Chicane", 3024)
                          .Frame({0, 0}, {30, 44}, 9)
                          .Spawn({-8.5f, -12})
-                         .Blocker({-13, -2}, 4)
-                         .Blocker({-8, 6}, 4)
-                         .Blocker({8, -6}, 4)
-                         .Blocker({13, 2}, 4)
+                         .Blocker({-13, -5}, 4)
+                         .Blocker({-8, 8}, 4)
+                         .Blocker({8, -8}, 4)
+                         .Blocker({13, 5}, 4)
                          .Blocker({0, 20}, 4, 90)
                          .Blocker({0, -15}, 4, 90));
     {
@@ -290,10 +290,10 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Ground(F::Disc({0, 11}, 10.5f))
                          .Ground(F::Rect({0, 0}, {12, 10}))
                          .Spawn({0, -16})
-                         .Barrier({-5, -8}, 4, 45)
-                         .Barrier({5, -8}, 4, -45)
-                         .Barrier({-6.5f, 13}, 4, -45)
-                         .Barrier({6.5f, 13}, 4, 45));
+                         .Barrier({-3.5f, -9.5f}, 3.5f, 45)
+                         .Barrier({3.5f, -9.5f}, 3.5f, -45)
+                         .Barrier({-4, 12}, 3.5f, -45)
+                         .Barrier({4, 12}, 3.5f, 45));
     stages.push_back(StageLayout("Challenge3032_Pinball", 3032)
                          .Ground(F::Disc({0, 4}, 14.5f))
                          .Pad(F::Rect({0, -15}, {7, 12}))
@@ -307,16 +307,16 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Cone({-10, -1})
                          .Cone({10, -1}));
     stages.push_back(StageLayout("Challenge3033_FourIslands", 3033)
-                         .Ground(F::Disc({-8.5f, -14.5f}, 6.5f))
-                         .Ground(F::Disc({8.5f, -14.5f}, 6.5f))
-                         .Ground(F::Disc({8.5f, 14.5f}, 6.5f))
-                         .Ground(F::Disc({-8.5f, 14.5f}, 6.5f))
-                         .Ground(F::Strip({-8.5f, -14.5f}, {8.5f, -14.5f}, 5.5f))
-                         .Ground(F::Strip({8.5f, -14.5f}, {8.5f, 14.5f}, 5.5f))
-                         .Ground(F::Strip({8.5f, 14.5f}, {-8.5f, 14.5f}, 5.5f))
-                         .Ground(F::Strip({-8.5f, 14.5f}, {-8.5f, -14.5f}, 5.5f))
-                         .Ground(F::Rect({0, 0}, {12, 6}))
-                         .Spawn({-8.5f, -17})
+                         .Ground(F::Disc({-8, -14.5f}, 7))
+                         .Ground(F::Disc({8, -14.5f}, 7))
+                         .Ground(F::Disc({8, 14.5f}, 7))
+                         .Ground(F::Disc({-8, 14.5f}, 7))
+                         .Ground(F::Strip({-8, -14.5f}, {8, -14.5f}, 6.5f))
+                         .Ground(F::Strip({8, -14.5f}, {8, 14.5f}, 6.5f))
+                         .Ground(F::Strip({8, 14.5f}, {-8, 14.5f}, 6.5f))
+                         .Ground(F::Strip({-8, 14.5f}, {-8, -14.5f}, 6.5f))
+                         .Ground(F::Rect({0, 0}, {10, 7}))
+                         .Spawn({-8, -17})
                          .Rock({-11, 14.5f}, 1.4f)
                          .Rock({11, -14.5f}, 1.4f)
                          .Curbs(Style::Light));
@@ -353,10 +353,10 @@ std::vector<StageLayout> StageCatalogue::Special() {
     stages.push_back(StageLayout("Challenge3038_Maze", 3038)
                          .Ground(F::Rect({0, 0}, {28, 42}))
                          .Spawn({-10, -16.5f}, 90)
-                         .Blocker({-3.5f, -7}, 21)
-                         .Blocker({3.5f, 7}, 21)
-                         .Blocker({4, -9.5f}, 5, 90)
-                         .Blocker({-4, 4.5f}, 5, 90)
+                         .Blocker({-5.5f, -7}, 17)
+                         .Blocker({5.5f, 7}, 17)
+                         .Blocker({-1, -9.5f}, 5, 90)
+                         .Blocker({1, 4.5f}, 5, 90)
                          .Blocker({4, 9.5f}, 5, 90)
                          .Curbs(Style::Light));
     return stages;
