@@ -1,6 +1,7 @@
 #include "ui/CarPreview.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include <glm/gtc/quaternion.hpp>
@@ -20,6 +21,7 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPreview.h"
 #include "snow/GrassDestroyer.h"
@@ -71,6 +73,15 @@ bool ShownWithin(const engine::GameObject& object, const engine::GameObject& roo
         }
     }
     return true;
+}
+
+bool IsUnder(const engine::GameObject& object, const engine::GameObject& root) {
+    for (const engine::GameObject* o = &object; o; o = o->parent()) {
+        if (o == &root) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -250,31 +261,35 @@ void CarPreview::MergeBody(engine::GameObject& car) {
     }
 }
 
-// What the podium and the car cover of the view, in stage units (the camera looks along +z), over a whole
-// turn when the car spins.
-engine::Bounds CarPreview::DrawnBounds() {
-    engine::Transform& turn = carPosition->transform();
-    const glm::quat rest = turn.localRotation();
-    const int poses = spinning ? FIT_POSES : 1;
+// What the podium and the car cover of the view, in stage units (the camera looks along +z). While the car
+// spins, all it sweeps in a turn: a point at radius r from the anchor's axis reaches r times the length of
+// the axis-free part of the anchor's projection to either side of where the axis meets its height.
+engine::Rect CarPreview::DrawnArea() const {
     const glm::mat4 toFit = fit_->transform().worldToLocalMatrix();
-    glm::vec3 low(0.0f);
-    glm::vec3 high(0.0f);
-    bool any = false;
-    for (int pose = 0; pose < poses; ++pose) {
-        turn.SetLocalRotation(rest * glm::angleAxis(glm::radians(360.0f * static_cast<float>(pose) / static_cast<float>(poses)),
-                                                    glm::vec3(0.0f, 1.0f, 0.0f)));
-        for (engine::MeshRenderer* renderer : podiumGO->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            if (!renderer->enabled() || !renderer->mesh() || !ShownWithin(renderer->gameObject(), *podiumGO)) {
+    const glm::mat4 toAnchor = carPosition->transform().worldToLocalMatrix();
+    const glm::mat4 anchor = toFit * carPosition->transform().localToWorldMatrix();
+    const glm::vec2 sweep(glm::length(glm::vec2(anchor[0][0], anchor[2][0])), glm::length(glm::vec2(anchor[0][1], anchor[2][1])));
+    engine::Rect area{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    auto cover = [&area](const glm::vec2& low, const glm::vec2& high) { area = area.Union({low, high}); };
+    for (engine::MeshRenderer* renderer : podiumGO->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (!renderer->enabled() || !renderer->mesh() || !ShownWithin(renderer->gameObject(), *podiumGO)) {
+            continue;
+        }
+        const glm::mat4 toWorld = renderer->transform().localToWorldMatrix();
+        const bool turns = spinning && IsUnder(renderer->gameObject(), *carPosition);
+        const glm::mat4 toSpace = (turns ? toAnchor : toFit) * toWorld;
+        for (const glm::vec3& vertex : renderer->mesh()->vertices()) {
+            const glm::vec3 p(toSpace * glm::vec4(vertex, 1.0f));
+            if (!turns) {
+                cover(glm::vec2(p), glm::vec2(p));
                 continue;
             }
-            const engine::Bounds box = renderer->mesh()->bounds().Transformed(toFit * renderer->transform().localToWorldMatrix());
-            low = any ? glm::min(low, box.min()) : box.min();
-            high = any ? glm::max(high, box.max()) : box.max();
-            any = true;
+            const glm::vec2 axis(anchor[1][0] * p.y + anchor[3][0], anchor[1][1] * p.y + anchor[3][1]);
+            const glm::vec2 reach = sweep * glm::length(glm::vec2(p.x, p.z));
+            cover(axis - reach, axis + reach);
         }
     }
-    turn.SetLocalRotation(rest);
-    return engine::Bounds::FromMinMax(low, high);
+    return area;
 }
 
 // A tall or long car (or a podium placed low) would be cut at the edges of the view's picture: the
@@ -286,16 +301,16 @@ void CarPreview::FitInView() {
     }
     fit_->transform().SetLocalScale(glm::vec3(1.0f));
     fit_->transform().SetLocalPosition(glm::vec3(0.0f));
-    const engine::Bounds drawn = DrawnBounds();
+    const engine::Rect drawn = DrawnArea();
     const glm::vec2 half = rect->size() * 0.5f;
-    const glm::vec2 size(drawn.size());
-    if (half.x <= 0.0f || half.y <= 0.0f) {
+    const glm::vec2 size = drawn.size();
+    if (half.x <= 0.0f || half.y <= 0.0f || drawn.empty()) {
         return;
     }
     const float scale = std::min({1.0f, size.x > 0.0f ? 2.0f * half.x / size.x : 1.0f,
                                   size.y > 0.0f ? 2.0f * half.y / size.y : 1.0f});
-    const glm::vec2 low = glm::vec2(drawn.min()) * scale;
-    const glm::vec2 high = glm::vec2(drawn.max()) * scale;
+    const glm::vec2 low = drawn.min * scale;
+    const glm::vec2 high = drawn.max * scale;
     const glm::vec2 shift = glm::max(glm::vec2(0.0f), -half - low) - glm::max(glm::vec2(0.0f), high - half);
     fit_->transform().SetLocalScale(glm::vec3(scale));
     fit_->transform().SetLocalPosition(glm::vec3(shift, 0.0f));

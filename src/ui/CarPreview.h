@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Bounds.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Rect.h"
 
 class Car;
 class CarAudio;
@@ -32,7 +32,6 @@ public:
     static constexpr float UNLOCK_TIME = 0.6f;
     static inline const glm::vec3 CAR_OFFSET{0.0f, 0.8f, 0.0f};
     static constexpr float SHADOW_LIFT = 0.02f;
-    static constexpr int FIT_POSES = 24;  // of a turn, when the fit allows for the spin
 
     // The view the models are drawn in (on a child element, so "Glow" and the flash can lie around it).
     engine::UiPreview* view = nullptr;
@@ -87,7 +86,7 @@ private:
     void MergeBody(engine::GameObject& car);
     void StandOnPodium(engine::GameObject& car);
     void PlaceCar();
-    engine::Bounds DrawnBounds();
+    engine::Rect DrawnArea() const;
     void FitInView();
     void Retint(const std::shared_ptr<engine::Material>& material);
     void ColorPodium(const glm::vec4& color);

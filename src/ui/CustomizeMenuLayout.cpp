@@ -47,10 +47,12 @@ constexpr float CARD_Y = 600.0f;
 constexpr glm::vec2 CARD_SIZE{1020.0f, 600.0f};
 constexpr glm::vec2 VIEWPORT_SIZE{980.0f, 564.0f};
 constexpr float PAGE_SPACING = 60.0f;
-constexpr glm::vec2 CELL{310.0f, 180.0f};
+// The cells leave room around the grid for the outlines, which reach past a tile.
+constexpr float OUTLINE_GROW = 9.0f;
+constexpr glm::vec2 CELL{310.0f, 170.0f};
 constexpr glm::vec2 CELL_SPACING{14.0f, 12.0f};
 constexpr float TILE_PREVIEW_SHARE = 0.72f;
-constexpr glm::vec2 BIG_CELL{440.0f, 270.0f};
+constexpr glm::vec2 BIG_CELL{440.0f, 250.0f};
 constexpr glm::vec2 BIG_CELL_SPACING{24.0f, 20.0f};
 
 const glm::vec4 Backdrop{0.18f, 0.42f, 0.76f, 1.0f};
@@ -140,8 +142,8 @@ engine::Image& Outline(engine::GameObject& tile, const std::string& name, const 
 engine::GameObject& BuildTile(engine::GameObject& templates) {
     engine::GameObject& tile = UIFactory::Element(templates, "Tile", {CENTRE, glm::vec2(0.0f), CELL});
     auto& item = tile.AddComponent<CarMenuItem>();
-    item.ActivatedOutline = &Outline(tile, "ActivatedOutline", Highlight, 9.0f);
-    item.SelectedOutline = &Outline(tile, "SelectedOutline", InUse, 9.0f);
+    item.ActivatedOutline = &Outline(tile, "ActivatedOutline", Highlight, OUTLINE_GROW);
+    item.SelectedOutline = &Outline(tile, "SelectedOutline", InUse, OUTLINE_GROW);
     engine::Image& card = UIFactory::Picture(tile, "Background", "inset", {CENTRE, glm::vec2(0.0f), CELL}, TileLocked);
     card.gameObject().GetComponent<engine::RectTransform>()->Stretch();
     UIFactory::Picture(card.gameObject(), "Lock", "icon_lock", {{1.0f, 1.0f}, {-34.0f, -34.0f}, glm::vec2(52.0f)})

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ShopRig.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPreview.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "ui/CarPreviewLayout.h"
@@ -77,6 +80,44 @@ TEST_F(CarPreviewTest, TheCopyIsForShowOnly) {
         EXPECT_EQ(smoke->particleCount(), 0);
     }
     EXPECT_EQ(preview->currentPreview->transform().localPosition(), CarPreview::CAR_OFFSET);
+}
+
+// The view's picture ends at the element's edges, so whatever is drawn must lie inside them in every pose it
+// turns through.
+TEST_F(CarPreviewTest, TallAndLongCarsFitTheViewStillOrTurning) {
+    const struct {
+        const char* car;
+        glm::vec2 size;
+        bool spinning;
+    } cases[] = {
+        {"IceCream", {300.0f, 170.0f}, false},  // a tall car on a grid tile
+        {"IceCream", {380.0f, 220.0f}, true},   // the daily prize slot
+        {"FireTruck", {200.0f, 400.0f}, true},  // a long car in a narrow view
+        {"Bean", {580.0f, 560.0f}, true},
+    };
+    for (const auto& c : cases) {
+        preview->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = c.size;
+        preview->spinning = c.spinning;
+        preview->LoadInCar(cars->GetCar(c.car, 1));
+        const glm::vec2 half = c.size * 0.5f + glm::vec2(0.01f);
+        glm::vec2 reach(0.0f);
+        for (int step = 0; step < (c.spinning ? 36 : 1); ++step) {
+            const glm::mat4 toStage = preview->view->Stage().transform().worldToLocalMatrix();
+            for (const auto* renderer : preview->podiumGO->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                if (!renderer->enabled() || !renderer->gameObject().activeSelf()) {
+                    continue;
+                }
+                const glm::mat4 toView = toStage * renderer->transform().localToWorldMatrix();
+                for (const glm::vec3& vertex : renderer->mesh()->vertices()) {
+                    reach = glm::max(reach, glm::abs(glm::vec2(toView * glm::vec4(vertex, 1.0f))));
+                }
+            }
+            Seconds(0.25f);  // 10 degrees of the turn
+        }
+        EXPECT_LE(reach.x, half.x) << c.car << " in " << c.size.x << " x " << c.size.y;
+        EXPECT_LE(reach.y, half.y) << c.car << " in " << c.size.x << " x " << c.size.y;
+        EXPECT_GT(std::max(reach.x / half.x, reach.y / half.y), 0.9f) << c.car << ": shrunk no more than it needs";
+    }
 }
 
 }  // namespace

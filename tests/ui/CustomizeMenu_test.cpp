@@ -9,7 +9,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTreeWalker.h"
 #include "ui/CarMenuPage.h"
 #include "ui/CarPreview.h"
 #include "ui/CustomizeBottom.h"
@@ -217,6 +219,21 @@ TEST_F(CustomizeMenuTest, TilesShowTheOwnedTiersModelInItsLook) {
     EXPECT_EQ(locked.currentCarVisualElements.front()->sharedMaterial(), locked.lockedMaterial);
     const CarPreview& owned = *Tile("Trueno").preview;
     EXPECT_EQ(owned.currentCarVisualElements.front()->sharedMaterial(), owned.currentCarVisualElementMaterials.front());
+}
+
+// The page is what the grid's mask shows: an outline reaching past it would be cut.
+TEST_F(CustomizeMenuTest, EveryTileWithItsOutlinesLiesInsideItsPage) {
+    Open(0);
+    engine::UiTreeWalker::WalkAll([](const engine::UiNode&) {});  // lays the grid out
+    for (CarMenuPage* page : list().pages) {
+        const engine::Rect room = page->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        for (CarMenuItem* item : page->items) {
+            for (const engine::Image* outline : {item->ActivatedOutline, item->SelectedOutline}) {
+                const engine::Rect drawn = outline->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+                EXPECT_EQ(room.Union(drawn), room) << item->GetName() << " on page " << page->pageId;
+            }
+        }
+    }
 }
 
 }  // namespace
