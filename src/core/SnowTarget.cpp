@@ -28,6 +28,7 @@ void SnowTarget::Reset() {
     cell_ = -1;
     remaining_ = -1;
     nearFor_ = 0.0f;
+    stallCell_ = -1;
     leftUntil_.clear();
 }
 
@@ -61,6 +62,21 @@ void SnowTarget::Watch(const SnowMap& snow, const glm::vec2& position, float now
     }
 }
 
+// A target whose patch keeps all its snow for too long is left alone, however far the car is from it.
+void SnowTarget::WatchStall(const SnowMap& snow, float now) {
+    const int patch = cell_ >= 0 ? snow.SnowAround(snow.Centre(cell_), PATCH_RADIUS) : 0;
+    if (cell_ != stallCell_ || patch != stallSnow_ || now < stallSince_) {
+        stallCell_ = cell_;
+        stallSnow_ = patch;
+        stallSince_ = now;
+        return;
+    }
+    if (cell_ >= 0 && now - stallSince_ > STALL) {
+        LeavePatch(snow, now);
+        stallCell_ = -1;
+    }
+}
+
 int SnowTarget::Best(const SnowMap& snow, const GroundMap& ground, const glm::vec2& position, const glm::vec2& travel,
                      float now, bool evenLeftAlone) const {
     int best = -1;
@@ -87,6 +103,7 @@ std::optional<glm::vec2> SnowTarget::Pick(const SnowMap& snow, const GroundMap& 
         cell_ = -1;
     }
     Watch(snow, position, now);
+    WatchStall(snow, now);
     int best = Best(snow, ground, position, travel, now, false);
     if (best < 0) {
         best = Best(snow, ground, position, travel, now, true);

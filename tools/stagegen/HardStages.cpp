@@ -59,7 +59,7 @@ std::vector<StageLayout> StageCatalogue::Hard() {
         StageLayout("Hard205_BentBridge", 205)
             .Ground(F::Disc({0, -14}, 7.5f))
             .Ground(F::Disc({0, 14}, 7.5f))
-            .Path({{0, -8}, {0, -4}, {-7, 2}, {-7, 5}, {0, 10}}, 6)
+            .Path({{0, -8}, {0, -4}, {-7, 2}, {-7, 5}, {0, 10}}, 7)
             .Spawn({0, -18})
             .Rock({3.5f, -12}, 1.6f)
             .Rock({-3, 15}, 1.6f),
@@ -71,13 +71,13 @@ std::vector<StageLayout> StageCatalogue::Hard() {
             .Pond(F::Rect({0, 10}, {2, 6}), "IceDeep")
             .Pond(F::Rect({0, -10}, {2, 6}), "IceDeep"),
         StageLayout("Hard207_Boulders", 207)
-            .Ground(F::Rect({0, 0}, {26, 40}))
+            .Ground(F::Rect({0, 0}, {28, 40}))
             .Spawn({0, -16})
             .Rock({-6, -8}, 2)
             .Rock({6, -8}, 2)
             .Rock({0, -1}, 2.2f)
-            .Rock({-8, 4}, 1.8f)
-            .Rock({8, 4}, 1.8f)
+            .Rock({-6.5f, 4}, 1.8f)
+            .Rock({6.5f, 4}, 1.8f)
             .Rock({-3, 10}, 2)
             .Rock({5, 13}, 1.8f)
             .Rock({-8, 16}, 1.6f)
@@ -106,9 +106,9 @@ std::vector<StageLayout> StageCatalogue::Hard() {
             .Pond(F::Disc({0, 1}, 3), "IceDeep"),
         StageLayout("Hard211_Gauntlet", 211)
             .Frame({0, 0}, {30, 44}, 8)
-            .Spawn({-11, -17})
+            .Spawn({-10, -17})
             .Blocker({-13.5f, -3}, 3)
-            .Blocker({-8.5f, 9}, 3)
+            .Blocker({-13.5f, 9}, 3)
             .Blocker({8.5f, -7}, 3)
             .Blocker({13.5f, 5}, 3)
             .Blocker({-6, 20.5f}, 3, 90)
@@ -179,11 +179,17 @@ std::vector<StageLayout> StageCatalogue::Hard() {
         StageLayout("Hard219_Corridors", 219)
             .Ground(F::Rect({0, 0}, {28, 42}))
             .Spawn({-10, -16.5f}, 90)
-            .Blocker({-5.5f, -7}, 17)
-            .Blocker({5.5f, 7}, 17)
+            .Blocker({-4.5f, -7}, 19)
+            .Blocker({4.5f, 7}, 19)
+            .Pond(F::Rect({-12.5f, -7}, {3.5f, 7}), "")
+            .Pond(F::Rect({12.5f, 7}, {3.5f, 7}), "")
+            .Pond(F::Rect({-4.5f, -7}, {19, 3.2f}), "")
+            .Pond(F::Rect({4.5f, 7}, {19, 3.2f}), "")
             .Cone({4, -11})
             .Cone({-4, 0})
-            .Cone({5, 16}),
+            .Cone({5, 16})
+            .Pond(F::Disc({-8, 14}, 2))
+            .Pond(F::Disc({8, -14}, 2)),
     };
 }
 

@@ -38,23 +38,21 @@ std::vector<StageLayout> StageCatalogue::LaterHard() {
             .Cone({7, 0}),
         StageLayout("LaterHard2103_Spine", 2103)
             .Surround(F::Rect({0, 0}, {28, 44}), F::Rect({0, 1}, {6, 30}))
-            .Spawn({-8.5f, -12})
-            .Rock({-11, -4}, 1.6f)
-            .Rock({-6, 5}, 1.6f)
-            .Rock({-11, 13}, 1.6f)
-            .Rock({11, 10}, 1.6f)
-            .Rock({6, 1}, 1.6f)
-            .Rock({11, -8}, 1.6f)
+            .Spawn({-8.5f, -17})
+            .Rock({-8.5f, -3}, 1.6f)
+            .Rock({-8.5f, 10}, 1.6f)
+            .Rock({8.5f, 10}, 1.6f)
+            .Rock({8.5f, -3}, 1.6f)
             .Cone({0, 19})
             .Cone({0, -18}),
         StageLayout("LaterHard2104_Minefield", 2104)
             .Ground(F::Rect({0, 0}, {26, 40}))
             .Spawn({0, -16})
             .Cones({-9, -8}, {9, -8}, 4)
-            .Cones({-6, -2}, {6, -2}, 3)
-            .Cones({-9, 4}, {9, 4}, 4)
-            .Cones({-6, 10}, {6, 10}, 3)
-            .Cones({-9, 16}, {9, 16}, 4),
+            .Cones({-6, -2.5f}, {6, -2.5f}, 3)
+            .Cones({-9, 3}, {9, 3}, 4)
+            .Cones({-6, 8.5f}, {6, 8.5f}, 3)
+            .Cones({-9, 14}, {9, 14}, 4),
     };
 }
 

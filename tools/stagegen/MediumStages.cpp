@@ -84,6 +84,9 @@ std::vector<StageLayout> StageCatalogue::Medium() {
             .Blocker({8, 8}, 4)
             .Blocker({13, -4}, 4)
             .Blocker({2, 19.5f}, 3, 90)
+            .Pond(F::Rect({13.5f, -4}, {3, 5}), "")
+            .Pond(F::Rect({-13.5f, 0}, {3, 5}), "")
+            .Pond(F::Rect({7.5f, 8}, {3, 5}), "")
             .Curbs(Style::Solid),
         StageLayout("Medium111_Moat", 111)
             .Surround(F::Rect({0, 0}, {30, 42}), F::Rect({0, 3}, {18, 20}))

@@ -137,9 +137,13 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Cone({10, 14}));
     stages.push_back(StageLayout("Challenge3013_Corridors", 3013)
                          .Ground(F::Rect({0, 0}, {28, 42}))
-                         .Spawn({-10, -16.5f}, 90)
+                         .Spawn({-4, -16.5f}, 90)
                          .Blocker({-5.5f, -7}, 17)
                          .Blocker({5.5f, 7}, 17)
+                         .Pond(F::Rect({-12.5f, -7}, {3.5f, 7}), "")
+                         .Pond(F::Rect({12.5f, 7}, {3.5f, 7}), "")
+                         .Pond(F::Rect({-5.5f, -7}, {17, 3.2f}), "")
+                         .Pond(F::Rect({5.5f, 7}, {17, 3.2f}), "")
                          .Pond(F::Disc({8, -14}, 2))
                          .Pond(F::Disc({-8, 14}, 2))
                          .Curbs(Style::Solid));
@@ -231,7 +235,12 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Blocker({8, -8}, 4)
                          .Blocker({13, 5}, 4)
                          .Blocker({0, 20}, 4, 90)
-                         .Blocker({0, -15}, 4, 90));
+                         .Blocker({0, -15}, 4, 90)
+                         .Pond(F::Rect({-13.5f, -5}, {3, 5}), "")
+                         .Pond(F::Rect({13, 5}, {4, 5}), "")
+                         .Pond(F::Rect({0, -14}, {5, 4}), "")
+                         .Pond(F::Rect({-7.5f, 8}, {3, 5}), "")
+                         .Pond(F::Rect({7.5f, -8}, {3, 5}), ""));
     {
         StageLayout s = Field("Challenge3025_SnowRing", 3025);
         for (const glm::vec2& at : Outlines::Polygon({0, 2}, 10, 10, 90)) {
@@ -352,12 +361,16 @@ std::vector<StageLayout> StageCatalogue::Special() {
                          .Curbs(Style::Solid));
     stages.push_back(StageLayout("Challenge3038_Maze", 3038)
                          .Ground(F::Rect({0, 0}, {28, 42}))
-                         .Spawn({-10, -16.5f}, 90)
+                         .Spawn({-4, -16.5f}, 90)
                          .Blocker({-5.5f, -7}, 17)
                          .Blocker({5.5f, 7}, 17)
-                         .Blocker({-1, -9.5f}, 5, 90)
-                         .Blocker({1, 4.5f}, 5, 90)
-                         .Blocker({4, 9.5f}, 5, 90)
+                         .Pond(F::Rect({-5.5f, -7}, {17, 3.2f}), "")
+                         .Pond(F::Rect({5.5f, 7}, {17, 3.2f}), "")
+                         .Cone({-1, -12})
+                         .Cone({1, 2})
+                         .Cone({4, 12})
+                         .Pond(F::Disc({8, -14}, 2))
+                         .Pond(F::Disc({-9, 14}, 2))
                          .Curbs(Style::Light));
     return stages;
 }

@@ -20,7 +20,7 @@ public:
 
     static constexpr float kEdgeMargin = 1.4f;      // snow keeps this far from a drop
     static constexpr float kCornerCut = 3.0f;       // and this far from a corner that sticks out
-    static constexpr float kClearance = 1.2f;       // and this far from an obstacle
+    static constexpr float kClearance = 0.8f;       // and this far from an obstacle
     static constexpr float kSpawnHeight = 0.6f;     // the car's centre above the ground at its start
     static constexpr int kRendererTarget = 48;      // drawn pieces per stage, within the frame's draw calls
     static constexpr float kShortestCurb = 4.0f;     // curbs grow longer from here to keep within the target
