@@ -16,9 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "core/AutoplayBot.h"
-#include "core/GroundMap.h"
-#include <cstdio>
-#include <cstdlib>
 #include "core/PrefabTypes.h"
 #include "core/StaticHelper.h"
 #include "levels/LevelLoaderData.h"
@@ -51,6 +48,7 @@ constexpr float kTimeLimit = 150.0f;               // game seconds a stage may t
 constexpr int kMostCrashes = 2;                    // continues a stage may need
 constexpr glm::vec2 kSnowLimits{15.0f, 20.0f};     // the game scene's field
 constexpr std::uint64_t kSeed = 20240611;
+constexpr std::size_t kTuftsNamed = 8;               // tufts a report places
 
 std::string Point(const glm::vec2& p) {
     std::ostringstream text;
@@ -67,6 +65,7 @@ struct Drive {
     int left = 0;
     std::vector<std::string> crashes;  // where and how each one happened
     glm::vec2 leftFrom{0.0f}, leftTo{0.0f};  // where the snow left lies
+    std::vector<glm::vec2> someLeft;          // a few of the tufts left, to find them by
 
     bool Passed() const { return error.empty() && left == 0 && static_cast<int>(crashes.size()) <= kMostCrashes; }
 
@@ -81,7 +80,11 @@ struct Drive {
             text << "cleared " << total << " tufts in " << seconds << " s";
         } else {
             text << left << " of " << total << " tufts left between " << Point(leftFrom) << " and " << Point(leftTo)
-                 << " after " << seconds << " s";
+                 << " after " << seconds << " s (";
+            for (const glm::vec2& tuft : someLeft) {
+                text << (&tuft == &someLeft.front() ? "" : " ") << Point(tuft);
+            }
+            text << ")";
         }
         text << ", " << crashes.size() << " crashes";
         for (const std::string& crash : crashes) {
@@ -158,14 +161,6 @@ protected:
         drive.total = field.GetTotalObjects();
         AutoplayBot::SetOn(true);
         Run(drive, field, player, *spawn, limit);
-        if (trace_) {
-            FILE* f = trace_;
-            const std::vector<glm::mat4>* m = nullptr; const std::vector<bool>* r = nullptr;
-            field.GetMatricesAndRemovedIndices(m, r);
-            for (std::size_t i = 0; i < m->size(); ++i) { const glm::vec3 p = TuftGrid::PositionOf((*m)[i]);
-                std::fprintf(f, "T %.2f %.2f %d\n", p.x, p.z, (*r)[i] ? 0 : 1); }
-            std::fclose(f);
-        }
         Leftovers(drive, field);
         return drive;
     }
@@ -183,23 +178,10 @@ private:
 
     void Run(Drive& drive, const GrassController& field, Player& player, const engine::Transform& spawn, float limit) {
         const int frames = static_cast<int>(limit / kFrame);
-        const char* traceName = std::getenv("TRACE_STAGE");
-        FILE* trace = traceName ? std::fopen(traceName, "w") : nullptr;
-        trace_ = trace;
-        if (trace) {
-            for (float x = -20; x < 20; x += 0.25f) for (float z = -26; z < 26; z += 0.25f)
-                std::fprintf(trace, "G %.2f %.2f %d\n", x, z, static_cast<int>(GroundMap::Probe({x, z})));
-        }
         for (int frame = 0; frame < frames && field.GetRemainingObjects() > 0; ++frame) {
             engine_.Frame(kFrame);
             drive.seconds += kFrame;
             const Car* car = player.currentCar;
-            if (trace && car) {
-                const auto* bot = engine::Scenes().FindFirstObjectOfType<AutoplayBot>();
-                const glm::vec3 at = car->transform().position();
-                std::fprintf(trace, "C %.3f %.3f %.3f %d %d %.2f %.2f\n", drive.seconds, at.x, at.z, bot ? bot->steering : 9,
-                             field.GetRemainingObjects(), bot && bot->target ? bot->target->x : 0.f, bot && bot->target ? bot->target->y : 0.f);
-            }
             if (!car || !car->dead) {
                 continue;
             }
@@ -210,7 +192,6 @@ private:
             if (static_cast<int>(drive.crashes.size()) > kMostCrashes) {
                 return;
             }
-            if (trace) std::fprintf(trace, "X\n");
             player.SpawnAt(spawn);  // a continue: the car comes back, the snow stays as it is
         }
     }
@@ -226,6 +207,9 @@ private:
                 const glm::vec3 p = TuftGrid::PositionOf((*matrices)[i]);
                 lo = glm::min(lo, glm::vec2(p.x, p.z));
                 hi = glm::max(hi, glm::vec2(p.x, p.z));
+                if (drive.someLeft.size() < kTuftsNamed) {
+                    drive.someLeft.emplace_back(p.x, p.z);
+                }
             }
         }
         drive.leftFrom = lo;
@@ -233,7 +217,6 @@ private:
     }
 
     engine::Engine engine_;
-    FILE* trace_ = nullptr;
 };
 
 // A small stage file, in the stage format: ground boxes with their tops at height zero over rectangles
