@@ -158,7 +158,7 @@ void AutoplayBot::Drive(Car& car, const GrassController& field) {
         Steer(plan_.InputAt(engine::Time::time() - planStart_));  // the plan chosen last goes on
         return;
     }
-    framesToDecide_ = DECIDE_EVERY - 1;
+    framesToDecide_ = FramesBetweenLooks() - 1;
     const SteeringPlanner::Situation situation = Look(car, field);
     const SteeringPlanner::Decision decision = planner_.Choose(situation, snow_, ground_);
     plan_ = decision.plan;
@@ -169,6 +169,11 @@ void AutoplayBot::Drive(Car& car, const GrassController& field) {
         return;
     }
     Steer(plan_.FirstInput());
+}
+
+int AutoplayBot::FramesBetweenLooks() {
+    const float frame = engine::Time::deltaTime();
+    return frame > 0.0f ? std::max(1, static_cast<int>(std::lround(DECIDE_EVERY / frame))) : 1;
 }
 
 SteeringPlanner::Situation AutoplayBot::Look(const Car& car, const GrassController& field) {

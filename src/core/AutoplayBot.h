@@ -48,8 +48,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Frames between two looks ahead; the plan chosen is followed in between.
-    static constexpr int DECIDE_EVERY = 3;
+    // Seconds between two looks ahead, in whole frames (every frame when frames are slower); the plan chosen
+    // is followed in between. A slow frame rate gives the plan longer to go wrong between two looks.
+    static constexpr float DECIDE_EVERY = 0.05f;
     // Seconds between two choices of the target snow (sooner when the target is cleared).
     static constexpr float RETARGET_EVERY = 0.25f;
     // Tufts bursting a snowman is worth to the planner: more than any snow on the way.
@@ -58,6 +59,7 @@ private:
     static constexpr float SURVEY_MARGIN = 8.0f;
 
     static Car* DrivableCar();
+    static int FramesBetweenLooks();
     // Keeps the snow and ground maps on the current layout and counts a cleared field.
     void Follow(const GrassController& field, const Car* car);
     void SurveyAround(const Car* car);

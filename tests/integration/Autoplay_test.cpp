@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "support/GameProcess.h"
 #include "support/ScratchFolder.h"
 
@@ -42,6 +43,25 @@ TEST(Autoplay, ClearsTheStageOnScreenWithoutLosingTheCar) {
     EXPECT_GE(StagesCleared(state), 1)
         << "after " << played << " s: " << state["snow"].dump() << " " << state["level"].dump();
     EXPECT_TRUE(state["autoplay"]["on"].get<bool>());
+}
+
+// A slow window (software drawing) runs at a third of the headless frame rate, in frames of uneven length
+// against the physics step. The fifth level's kite-shaped first stage turns sharply at its far corner.
+TEST(Autoplay, KeepsTheCarOnTheArenaAtASlowFrameRate) {
+    for (const char* frame : {"0.055", "0.06"}) {
+        ScratchFolder data;
+        {
+            engine::SqlitePreferenceStore store(data.Path() / engine::SqlitePreferenceStore::kFileName);
+            store.SetInt("LEVEL_NUMBER", 4);
+        }
+        GameProcess game(data.Path(), {"--autoplay", "--dt", frame});
+        for (double played = 0.0; played < 20.0; played += kPoll) {
+            game.Send({{"cmd", "seconds"}, {"s", kPoll}});
+            const nlohmann::json state = game.State();
+            ASSERT_FALSE(CarDead(state)) << "frames of " << frame << " s: lost the car after " << played << " s: "
+                                         << state["car"].dump() << " " << state["level"].dump();
+        }
+    }
 }
 
 TEST(Autoplay, BurstsASnowmanThatHoldsTheStageOpen) {
