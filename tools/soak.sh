@@ -13,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-release"
 type=RelWithDebInfo
-# The gallery of the same label draws in a window: give it a virtual display when there is none.
+# The gallery (of the same label, run only with --gallery) draws in a window: a virtual display when there is none.
 display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   display=(xvfb-run -a -s "-screen 0 1280x1024x24")
@@ -40,7 +40,7 @@ export SNOWSWEEP_KILL_REPORT="$build/kill-report.txt"
 "$root/tools/setup.sh" "$build" "$type" snowsweep soak_tests
 status=0
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  "${display[@]}" ctest --test-dir "$build" -L soak --output-on-failure -j 2 || status=$?
+  ctest --test-dir "$build" -L soak -E '^NewPlayerGallery\.' --output-on-failure -j 2 || status=$?
 for report in "$SNOWSWEEP_SOAK_REPORT" "$SNOWSWEEP_KILL_REPORT"; do
   [ -f "$report" ] && { echo "== $report"; cat "$report"; }
 done

@@ -5,12 +5,15 @@
 // not press them; stages are finished with the development key E once the bot has driven a while, so the
 // run takes minutes. `tools/soak.sh --gallery` runs it under Xvfb with SNOWSWEEP_GALLERY_DIR=docs/gallery,
 // where it keeps the pictures and their list (README.md); otherwise they go to a scratch folder.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,8 @@ using Json = nlohmann::json;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-constexpr double kOneDay = 86400.0;
+// Clock moves are whole seconds: the driver refuses 86400.0.
+constexpr std::int64_t kOneDay = 86400;
 
 // How much a picture varies: the standard deviation of its grey levels (a blank window gives 0).
 double GreySpread(const std::filesystem::path& file, int& width, int& height) {
@@ -48,6 +52,12 @@ double GreySpread(const std::filesystem::path& file, int& width, int& height) {
     stbi_image_free(pixels);
     const double mean = sum / count;
     return std::sqrt(std::max(0.0, squares / count - mean * mean));
+}
+
+// Whether an advert is on show (in the window it covers everything until it is closed).
+bool AdvertOnShow(const Json& state) {
+    const auto& adverts = state["ads"]["adverts"];
+    return std::any_of(adverts.begin(), adverts.end(), [](const Json& a) { return a["answer"] == "pending"; });
 }
 
 class NewPlayerGallery : public ::testing::Test {
@@ -90,27 +100,25 @@ protected:
         return false;
     }
     bool WaitForScreen(const std::string& screen, double seconds = 15.0) {
-        return WaitFor([&](const Json& s) { return s["ui"]["screen"] == screen && !s["ui"]["panels"].empty(); },
-                       seconds);
-    }
-
-    // Clicks the element whose path ends with `end` once it can be clicked.
-    bool Click(const std::string& end, double patience = 15.0) {
-        std::string path;
-        const bool found = WaitFor([&](const Json& s) {
-            for (const auto& item : s["ui"]["clickable"]) {
-                if (SoakScreens::EndsWith(item.get<std::string>(), end)) {
-                    path = item.get<std::string>();
-                    return true;
-                }
-            }
-            return false;
-        }, patience);
-        if (!found) {
-            ADD_FAILURE() << "nothing ends with " << end << " on " << state["ui"].dump();
+        if (!WaitFor([&](const Json& s) { return s["ui"]["screen"] == screen && !s["ui"]["panels"].empty(); },
+                     seconds)) {
+            ADD_FAILURE() << "no " << screen << " but " << Screen() << ": " << state["ui"]["clickable"].dump();
             return false;
         }
-        return game->Send({{"cmd", "click"}, {"path", path}}).value("ok", false);
+        return true;
+    }
+
+    // Clicks the element whose path ends with `ends` ("A|B": either) once it can be clicked.
+    bool Click(const std::string& ends, double patience = 15.0) {
+        std::optional<std::string> path;
+        // An advert on show covers the window and takes the click, though the menus under it list their buttons.
+        if (!WaitFor([&](const Json& s) {
+                return !AdvertOnShow(s) && (path = SoakScreens::Find(s["ui"]["clickable"], ends)).has_value();
+            }, patience)) {
+            ADD_FAILURE() << "nothing ends with " << ends << " on " << state["ui"].dump();
+            return false;
+        }
+        return game->Send({{"cmd", "click"}, {"path", *path}}).value("ok", false);
     }
 
     // The bot drives for `seconds`, then E clears what is left of the stage.
@@ -120,13 +128,43 @@ protected:
         Key("E");
     }
 
+    // The bot crashes now and then: the level starts again, past the continue offer and its video.
+    bool CarryOnAfterACrash(bool& crashed) {
+        Seconds(0.5);
+        crashed = Look()["ui"]["screen"] == "continueMenu" || Screen() == "gameOverMenu";
+        if (Screen() == "continueMenu") {
+            Autoplay(false);
+            if (!Click("NoThanks") || !WaitForScreen("gameOverMenu")) {
+                return false;
+            }
+        }
+        if (Screen() == "gameOverMenu") {
+            Autoplay(false);
+            return Click("RestartButton|TryAgainButton") && WaitForScreen("gameplayMenu");
+        }
+        return true;
+    }
+
     // Drives every stage of the level in play to the win screen.
     bool FinishLevel(double driveEachStage = 3.0) {
-        for (int stages = 0; stages < 12; ++stages) {
-            DriveThenClear(driveEachStage);
-            if (WaitFor([](const Json& s) { return s["level"].value("complete", false); }, 1.0)) {
+        double drive = driveEachStage;
+        for (int stages = 0; stages < 20; ++stages) {
+            DriveThenClear(drive);
+            bool crashed = false;
+            if (!CarryOnAfterACrash(crashed)) {
+                return false;
+            }
+            // A stage the bot crashes on early gets cleared sooner on the next try, so the level goes on.
+            drive = crashed ? 0.5 : driveEachStage;
+            // The level reads complete during the magnet ride onto its last stage too: the win has no ride.
+            if (WaitFor([](const Json& s) { return s["level"].value("complete", false) && s["transition"].is_null(); },
+                        1.0)) {
                 Autoplay(false);
-                return WaitForScreen("gameWinMenu");
+                if (!WaitForScreen("gameWinMenu")) {
+                    ADD_FAILURE() << "no win screen after the level: " << state["ui"].dump();
+                    return false;
+                }
+                return true;
             }
             WaitFor([](const Json& s) { return s["transition"].is_null(); }, 15.0);
         }
@@ -156,7 +194,8 @@ protected:
                "bot drives, the menus are clicked through the automation driver, and stages end with the\n"
                "development key E once the bot has driven a while.\n\n";
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-            out << i + 1 << ". [" << pictures[i].file << "](" << pictures[i].file << "): " << pictures[i].caption << "\n";
+            out << "## " << i + 1 << ". " << pictures[i].caption << "\n\n![" << pictures[i].caption << "]("
+                << pictures[i].file << ")\n\n";
         }
     }
 
@@ -172,7 +211,7 @@ protected:
     }
 
     // From the win screen back to the main menu.
-    bool NextToMenu() { return Click("NextButton") && WaitForScreen("mainMenu"); }
+    bool NextToMenu() { return Click(SoakScreens::kWinWayOn) && WaitForScreen("mainMenu"); }
 
     ScratchFolder scratch;
     std::filesystem::path gallery;
@@ -195,9 +234,17 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Seconds(3.0);
     Take("tutorial", "Level 1, the tutorial: hold a side of the screen to steer");
     Key("E");
-    ASSERT_TRUE(WaitFor([](const Json& s) { return s["transition"].is_number(); }, 3.0));
-    Seconds(2.5);
-    Take("magnet", "A stage cleared: the magnet carries the car to the next one");
+    // The magnet holds the car from step 4 (attached) to step 7 (lifted out of sight): a frame at a time,
+    // since quarter seconds would step past it.
+    bool held = false;
+    for (int frames = 0; frames < 600 && !held; frames += 2) {
+        held = Look()["transition"].is_number() && state["transition"].get<int>() >= 4;
+        if (!held) {
+            game->Send({{"cmd", "frames"}, {"n", 2}});
+        }
+    }
+    ASSERT_TRUE(held) << "no magnet after the stage: " << state["transition"].dump();
+    Take("magnet", "Stage 1 cleared: the magnet picks the car up to carry it to the next stage");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["transition"].is_null(); }, 15.0));
     Seconds(4.0);
     Take("second-stage", "The second stage of level 1");
@@ -205,7 +252,7 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Seconds(3.5);
     Take("level-1-complete", "Level 1 complete: the car on its podium");
 
-    ASSERT_TRUE(Click("NextButton"));
+    ASSERT_TRUE(Click(SoakScreens::kWinWayOn));
     ASSERT_NO_FATAL_FAILURE(ClaimDailyReward("daily-reward-first", "Back on the main menu: the first daily reward"));
     Seconds(1.5);
     Take("main-menu-level-2", "The main menu, level 2 behind it");
@@ -226,7 +273,16 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Seconds(3.5);
     Take("level-2-complete", "Level 2 complete");
 
-    ASSERT_TRUE(NextToMenu());
+    ASSERT_TRUE(Click(SoakScreens::kWinWayOn));
+    ASSERT_TRUE(WaitFor(AdvertOnShow, 5.0)) << "an advert between levels";
+    Seconds(1.0);
+    Take("interstitial", "Between levels an advert (the local placeholder) closes by itself");
+    ASSERT_TRUE(WaitForScreen("androidRatePopup"));
+    ASSERT_TRUE(WaitFor([](const Json& s) { return !AdvertOnShow(s); }, 15.0));
+    Seconds(1.0);
+    Take("rate-popup", "After level 2 the main menu asks for a rating once");
+    ASSERT_TRUE(Click("Close"));
+    ASSERT_TRUE(WaitForScreen("mainMenu"));
     ASSERT_TRUE(Click("PlayArea"));
     Seconds(1.0);
     Take("level-3", "Level 3 on the car's first tier");
@@ -240,20 +296,25 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Take("upgraded", "Upgraded: the car one tier up");
 
     ASSERT_TRUE(NextToMenu());
-    Key("B");  // a burst of coins to shop with
-    Seconds(3.0);
+    // A burst of coins to shop with; they fly to the balance one by one, so it is read once they are in.
+    const int before = Look()["coins"].get<int>();
+    Key("B");
+    ASSERT_TRUE(WaitFor([&](const Json& s) { return s["coins"].get<int>() >= before + 250; }, 10.0)) << "the burst pays";
     ASSERT_TRUE(Click("Customize"));
     ASSERT_TRUE(WaitForScreen("customizeMenu"));
     Seconds(1.5);
-    Take("car-shop", "The car shop");
+    Take("car-shop", "The car shop: the first car, the others locked, a random car for coins");
     const int coins = Look()["coins"].get<int>();
+    const Json page = state["cars"]["pages"][0];
     ASSERT_TRUE(Click("UnlockRandom"));
     Seconds(5.0);
-    EXPECT_LT(Look()["coins"].get<int>(), coins) << "the random car is paid for";
+    EXPECT_EQ(Look()["coins"].get<int>(), coins - page["price"].get<int>()) << "the random car is paid for";
+    EXPECT_EQ(state["cars"]["pages"][0]["locked"].get<int>(), page["locked"].get<int>() - 1) << "a car unlocked";
     Take("car-bought", "A random car bought for coins");
 
     // A day later the main menu offers the daily reward as it shows.
-    game->Send({{"cmd", "clock"}, {"device", kOneDay}, {"server", kOneDay}});
+    const auto moved = game->Send({{"cmd", "clock"}, {"device", kOneDay}, {"server", kOneDay}});
+    ASSERT_TRUE(moved.value("ok", false)) << moved.dump();
     ASSERT_TRUE(Click("Back"));
     ASSERT_NO_FATAL_FAILURE(ClaimDailyReward("daily-reward-next-day", "A day later: the second day's reward"));
 
@@ -261,9 +322,11 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     for (int level = 4; level <= 5; ++level) {
         ASSERT_TRUE(Click("PlayArea"));
         ASSERT_TRUE(FinishLevel()) << "level " << level;
-        ASSERT_TRUE(NextToMenu()) << "level " << level;
+        ASSERT_TRUE(Click(SoakScreens::kWinWayOn)) << "level " << level;
     }
+    // The invitation is the screen the menu enters as it shows, under the advert between levels at first.
     ASSERT_TRUE(WaitForScreen("challengeBeginPopup"));
+    ASSERT_TRUE(WaitFor([](const Json& s) { return !AdvertOnShow(s); }, 15.0));
     Seconds(1.5);
     Take("challenge-invitation", "Five levels won: the challenge level opens");
     ASSERT_TRUE(Click("StartButton"));

@@ -18,6 +18,8 @@ using testing_support::SoakRun;
 
 constexpr int kEarlyLevel = 20;  // memory is compared against the game after this level
 constexpr double kMemoryGrowth = 1.10;
+// A run this long meets every event below; a shorter one (the leak check's) is checked for faults only.
+constexpr int kEveryEventLevels = 100;
 
 TEST(Soak, HundredsOfLevelsOnOneGameEndWellAndStayLean) {
     ScratchFolder data;
@@ -40,6 +42,9 @@ TEST(Soak, HundredsOfLevelsOnOneGameEndWellAndStayLean) {
     ASSERT_TRUE(memory.count(kEarlyLevel) && memory.count(levels));
     EXPECT_LE(memory.at(levels), memory.at(kEarlyLevel) * kMemoryGrowth);
 
+    if (levels < kEveryEventLevels) {
+        return;
+    }
     for (const char* done : {"cars destroyed with W", "continue accepted", "continue declined",
                              "continue left to run out", "restart after game over", "upgrade video watched",
                              "upgrade video skipped", "car tiers gained", "cars unlocked", "clocks moved on 20 h or more",

@@ -84,7 +84,9 @@ bool SoakPilot::Step(GameProcess& game) {
         return problem_.empty();
     }
     const auto& panels = ui["panels"];
-    const bool driving = ui["screen"] == "gameplayMenu" && !Field(state_["level"], "complete", false) &&
+    // The level reads complete during the magnet ride onto its last stage too: the win has no ride.
+    const bool won = Field(state_["level"], "complete", false) && state_["transition"].is_null();
+    const bool driving = ui["screen"] == "gameplayMenu" && !won &&
                          std::find(panels.begin(), panels.end(), "PauseMenu") == panels.end();
     if (driving) {
         Drive(game);
@@ -412,24 +414,12 @@ void SoakPilot::FinishVisit(GameProcess& game) {
     SetAds(game, "watched");
 }
 
-// `ends` names the element by its path's end; "A|B" takes whichever is there, A first.
 bool SoakPilot::Clickable(const std::string& ends, std::string* path) const {
-    const auto clickable = Field(Field(state_, "ui", nlohmann::json()), "clickable", nlohmann::json::array());
-    for (std::size_t start = 0; start <= ends.size();) {
-        const std::size_t bar = std::min(ends.find('|', start), ends.size());
-        const std::string end = ends.substr(start, bar - start);
-        for (const auto& item : clickable) {
-            const std::string candidate = item.is_string() ? item.get<std::string>() : std::string();
-            if (!end.empty() && SoakScreens::EndsWith(candidate, end)) {
-                if (path) {
-                    *path = candidate;
-                }
-                return true;
-            }
-        }
-        start = bar + 1;
+    const auto found = SoakScreens::Find(Field(Field(state_, "ui", nlohmann::json()), "clickable", nlohmann::json()), ends);
+    if (found && path) {
+        *path = *found;
     }
-    return false;
+    return found.has_value();
 }
 
 void SoakPilot::Advance(GameProcess& game, double seconds) {

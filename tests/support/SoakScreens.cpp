@@ -1,12 +1,12 @@
 #include "support/SoakScreens.h"
 
+#include <algorithm>
 #include <map>
 
 namespace testing_support {
 namespace {
 
-// The win screen's way on: its big next button, or the small one in the corner when an offer takes the middle.
-constexpr const char* kWinWayOn = "NextButton|NextButtonGroup/ContinueButton";
+constexpr const char* kWinWayOn = SoakScreens::kWinWayOn;
 // The main menu's challenge button takes clicks on its face.
 constexpr const char* kChallengeButton = "SpecialLevelButton/Face|SpecialLevelButton";
 
@@ -88,6 +88,23 @@ const std::vector<std::string>& SoakScreens::WayOnButtons() {
 bool SoakScreens::EndsWith(const std::string& path, const std::string& end) {
     return path == end || (path.size() > end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0 &&
                            path[path.size() - end.size() - 1] == '/');
+}
+
+std::optional<std::string> SoakScreens::Find(const nlohmann::json& clickable, const std::string& ends) {
+    if (!clickable.is_array()) {
+        return std::nullopt;
+    }
+    for (std::size_t start = 0; start <= ends.size();) {
+        const std::size_t bar = std::min(ends.find('|', start), ends.size());
+        const std::string end = ends.substr(start, bar - start);
+        for (const auto& item : clickable) {
+            if (item.is_string() && !end.empty() && EndsWith(item.get<std::string>(), end)) {
+                return item.get<std::string>();
+            }
+        }
+        start = bar + 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace testing_support

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace testing_support {
 
@@ -17,6 +20,9 @@ struct ScreenWay {
 // game's state ("continueMenu", ...). Screens are looked at only after they have settled.
 class SoakScreens {
 public:
+    // The win screen's way on: its big next button, or the small one in the corner when an offer takes the middle.
+    static constexpr const char* kWinWayOn = "NextButton|NextButtonGroup/ContinueButton";
+
     static const std::vector<ScreenWay>& Ways(const std::string& screen);
     // Seconds a screen is left alone before a way is chosen (buttons fade in, popups follow).
     static double SettleSeconds(const std::string& screen);
@@ -24,6 +30,9 @@ public:
     static const std::vector<std::string>& WayOnButtons();
     // Whether `path` ends with the element `end` ("Canvas/ContinueMenu/ContinueButton" ends with "ContinueButton").
     static bool EndsWith(const std::string& path, const std::string& end);
+    // The path among `clickable` (the game state's list) of the element `ends` names by its path's end;
+    // "A|B" takes whichever is there, A first.
+    static std::optional<std::string> Find(const nlohmann::json& clickable, const std::string& ends);
 };
 
 }  // namespace testing_support
