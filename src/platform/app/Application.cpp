@@ -198,8 +198,8 @@ bool Application::Step() {
         Draw();
         CaptureIfRequested();
         window_->Present();
-    } else {
-        engine_.Render();  // the null backend counts what would be drawn
+    } else if (driver_ && driver_->AnswersAfterFrame()) {
+        engine_.Render();  // nothing is drawn headless: the null backend counts the frame the driver reports on
     }
     if (driver_) {
         driver_->AfterFrame();

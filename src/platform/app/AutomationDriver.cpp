@@ -116,14 +116,18 @@ void AutomationDriver::AfterFrame() {
     if (!wait_) {
         return;
     }
-    const bool framesDone = wait_->untilFrame >= 0 && Time::frameCount() >= wait_->untilFrame;
-    // Half a microsecond of slack: unscaled time is a sum of float frame times.
-    const bool timeDone = wait_->untilTime >= 0 && Time::unscaledTime() + 5e-7 >= wait_->untilTime;
-    if (framesDone || timeDone) {
+    if (WaitIsOver(*wait_)) {
         wait_.reset();
         Answer out = {{"ok", true}, {"frame", Time::frameCount()}, {"time", Time::unscaledTime()}};
         writer_(Dump(out));
     }
+}
+
+bool AutomationDriver::WaitIsOver(const Wait& wait) {
+    const bool framesDone = wait.untilFrame >= 0 && Time::frameCount() >= wait.untilFrame;
+    // Half a microsecond of slack: unscaled time is a sum of float frame times.
+    const bool timeDone = wait.untilTime >= 0 && Time::unscaledTime() + 5e-7 >= wait.untilTime;
+    return framesDone || timeDone;
 }
 
 std::string AutomationDriver::Error(const std::string& message) const {

@@ -34,6 +34,8 @@ public:
     void Poll(bool block);
     // Called after each frame: counts down a pending wait and answers when it is over.
     void AfterFrame();
+    // Whether AfterFrame answers after the frame just run (headless mode draws only those frames).
+    bool AnswersAfterFrame() const { return deferred_ != nullptr || (wait_ && WaitIsOver(*wait_)); }
 
     // A handler that can only answer once the next frame was drawn (a screenshot) calls this;
     // `finish` gives the answer then, or throws DriverError.
@@ -94,6 +96,8 @@ private:
     std::unique_ptr<CommandSource> source_;
     Writer writer_;
     std::map<std::string, Handler> handlers_;
+    static bool WaitIsOver(const Wait& wait);
+
     std::optional<Wait> wait_;
     std::function<Answer()> deferred_;
     std::string deferredName_;
