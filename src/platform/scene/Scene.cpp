@@ -197,6 +197,7 @@ void Scene::Refresh(Component& c) {
     const bool shouldRun = c.alive_ && c.enabled_ && c.gameObject().activeInHierarchy();
     if (shouldRun && !c.onEnableCalled_) {
         c.onEnableCalled_ = true;
+        startsPending_ = startsPending_ || !c.started_;
         c.OnEnable();
     } else if (!shouldRun && c.onEnableCalled_) {
         c.onEnableCalled_ = false;
@@ -254,6 +255,10 @@ void Scene::RunPhase(Phase phase) {
 }
 
 void Scene::RunPendingStarts() {
+    if (!startsPending_) {
+        return;
+    }
+    startsPending_ = false;  // a Start that enables another component sets it again
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c && c->alive_ && c->onEnableCalled_ && !c->started_) {

@@ -106,6 +106,7 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponents_;
     bool componentsDirty_ = false;
+    bool startsPending_ = false;  // a component was enabled that has not started: saves a scan of all of them
 };
 
 }  // namespace engine
