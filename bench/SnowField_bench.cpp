@@ -278,8 +278,10 @@ void BM_Memory_BytesPerTuft(benchmark::State& state) {
     const double perTuft = static_cast<double>(field.controller->memoryBytes()) / tufts;
     state.counters["tufts"] = tufts;
     state.counters["bytes/tuft"] = perTuft;
-    // Batches kept as full copies of their matrices would hold every matrix twice.
-    state.SetLabel("with batch copies: " + Format(perTuft + sizeof(glm::mat4)) + " bytes/tuft (target: <= 80)");
+    // The batches are views of the master array; kept as copies of their matrices they would hold each one twice.
+    const double withCopies = perTuft + sizeof(glm::mat4);
+    state.SetLabel("vs batches as copies (" + Format(withCopies) + " bytes/tuft): " + Format(withCopies / perTuft) +
+                   "x less (target: <= 80)");
 }
 BENCHMARK(BM_Memory_BytesPerTuft)->Arg(40)->Arg(160)->Iterations(1);
 
