@@ -1,7 +1,7 @@
 // Moving to the next stage in the running game, headless: the old stage unloaded, the largest stage of the
 // content built, scaled and synced into the physics world, the car placed, its snow laid out and the stage
-// set up, down to the removal of the old stage at the end of the frame. The plain load lays the snow out
-// with one physics query per grid point; the label gives the ratio.
+// set up, down to the removal of the old stage at the end of the frame. The plain load chooses the snow's grid
+// points with one physics query each; the label gives the ratio.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -40,7 +40,6 @@ struct ScratchData {
 };
 ScratchData scratch;
 
-double plainSeconds = 0.0;
 
 std::string Format(double value) {
     std::ostringstream text;
@@ -121,36 +120,23 @@ double TimedLoop(benchmark::State& state, Body&& body) {
     return seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
-// The same steps as the level's stage load, with the snow laid out by one query per grid point.
-void PlainLoad(Level& level, engine::Scene& scene) {
-    level.UnloadAllStages();
-    engine::GameObject& object = scene.Instantiate(*level.stages.front(), &level.gameObject());
-    Stage& stage = *object.GetComponent<Stage>();
-    stage.owner = &level;
-    if (auto* tests = level.gameObject().GetComponentInParent<StageTests>()) {
-        tests->ScaleStage(stage);
-    }
-    if (engine::Transform* spawn = stage.GetPlayerSpawnPoint()) {
-        StaticHelper::player->SpawnAt(*spawn);
-    }
+// One selection of the grid points that get snow on the loaded stage: by the sampler the layout uses, or by
+// one physics query per grid point. The plain load is the stage load with the second in place of the first.
+double SelectionSeconds(bool plain) {
+    constexpr int kPasses = 20;
     const GrassController& grass = *StaticHelper::grassController;
-    long long tufts = 0;
-    SnowGridWalk::ForEach(grass.worldLimits, grass.distance,
-                          [&](float x, float z) { tufts += SnowAreaSampler::IsSnowByQuery({x, 0.0f, z}) ? 1 : 0; });
-    benchmark::DoNotOptimize(tufts);
-    stage.SetupInitialData(true);
-    level.currentStage = &stage;
-    scene.RemoveDestroyed();
-}
-
-void BM_StageLoad_Plain(benchmark::State& state) {
-    Setup setup(state);
-    if (!setup.ok()) {
-        return;
+    const auto start = std::chrono::steady_clock::now();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        long long tufts = 0;
+        const SnowAreaSampler sampler(grass.worldLimits);
+        SnowGridWalk::ForEach(grass.worldLimits, grass.distance, [&](float x, float z) {
+            const glm::vec3 point(x, 0.0f, z);
+            tufts += (plain ? SnowAreaSampler::IsSnowByQuery(point) : sampler.IsSnow(point)) ? 1 : 0;
+        });
+        benchmark::DoNotOptimize(tufts);
     }
-    plainSeconds = TimedLoop(state, [&] { PlainLoad(*setup.level, *setup.scene); });
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kPasses;
 }
-BENCHMARK(BM_StageLoad_Plain)->Unit(benchmark::kMillisecond);
 
 void BM_StageLoad(benchmark::State& state) {
     Setup setup(state);
@@ -162,7 +148,8 @@ void BM_StageLoad(benchmark::State& state) {
         setup.scene->RemoveDestroyed();
     });
     state.counters["tufts"] = StaticHelper::grassController->GetTotalObjects();
-    state.SetLabel(setup.level->stages.front()->name() + ", vs plain load: " + Format(plainSeconds / each) +
+    const double plainLoad = each - SelectionSeconds(false) + SelectionSeconds(true);
+    state.SetLabel(setup.level->stages.front()->name() + ", vs plain load: " + Format(plainLoad / each) +
                    "x (target: median <= 30 ms)");
 }
 BENCHMARK(BM_StageLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
