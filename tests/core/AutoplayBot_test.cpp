@@ -356,6 +356,32 @@ TEST_F(SnowTargetTest, AnUnreachedPatchIsStillTheTargetWhenNothingElseIsLeft) {
     EXPECT_TRUE(target.Pick(snow, ground, {0, 3}, {0, 14}, SnowTarget::GIVE_UP + 1.0f));
 }
 
+TEST_F(SnowTargetTest, SnowTheCarGetsNoNearerToClearingIsLeftForAWhileEvenFromAfar) {
+    Ground({-20, -20}, {20, 20});
+    GrassController& field = Snow({-1, 7}, {1, 9});  // ahead, but (say) on the far side of a wall
+    Box("Behind", {0, 0.0f, -12}, {2, 0.2f, 2}, engine::Layers::kGrass);
+    engine::Physics().SyncTransforms();
+    field.worldLimits = {15, 15};
+    field.SpawnGrassOnAreas();
+    SnowMap snow;
+    snow.Sync(field, {0, 0}, 1.0f);
+    GroundMap ground;
+    ground.Survey({-15, -15}, {15, 15});
+    SnowTarget target;
+    const glm::vec2 away(0, 0);  // farther from the target than counts as near
+    std::optional<glm::vec2> picked;
+    for (float now = 0.0f; now < SnowTarget::STALL - 1.0f; now += 1.0f) {
+        picked = target.Pick(snow, ground, away, {0, 14}, now);
+        ASSERT_TRUE(picked);
+        ASSERT_GT(picked->y, 5.0f) << "the snow ahead, " << now << " s on";
+    }
+    for (float now = SnowTarget::STALL - 1.0f; now < SnowTarget::STALL + 3.0f; now += 1.0f) {
+        picked = target.Pick(snow, ground, away, {0, 14}, now);
+    }
+    ASSERT_TRUE(picked);
+    EXPECT_LT(picked->y, -10.0f) << "its patch never lost a tuft: the snow behind is tried";
+}
+
 // --- The planner's safe side ---------------------------------------------------------------------------
 
 using SteeringPlannerTest = BotWorld;
