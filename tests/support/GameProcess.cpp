@@ -83,7 +83,15 @@ nlohmann::json GameProcess::SendLine(const std::string& line) {
     if (answer.empty()) {
         return {{"ok", false}, {"error", "the game closed its output"}};
     }
-    return nlohmann::json::parse(answer);
+    // A game killed while it wrote leaves half a line.
+    if (answer.back() != '\n') {
+        return {{"ok", false}, {"error", "the game closed its output in the middle of an answer"}};
+    }
+    nlohmann::json parsed = nlohmann::json::parse(answer, nullptr, false);
+    if (parsed.is_discarded()) {
+        return {{"ok", false}, {"error", "the game's answer is not JSON: " + answer.substr(0, 200)}};
+    }
+    return parsed;
 }
 
 void GameProcess::Kill() {
