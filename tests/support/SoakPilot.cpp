@@ -334,8 +334,11 @@ bool SoakPilot::OnScreen(GameProcess& game) {
                 SetAds(game, visit_.way->ads);
             }
             if (screen == "gameWinMenu" && Chance(0.2)) {
-                const double shift = kOneDay + std::uniform_real_distribution<double>(0.0, 14400.0)(random_);
-                game.Send({{"cmd", "clock"}, {"device", shift}, {"server", shift}});
+                // The driver moves the clocks by whole seconds only.
+                const auto shift = static_cast<std::int64_t>(kOneDay) + std::uniform_int_distribution<std::int64_t>(0, 14400)(random_);
+                if (!Field(game.Send({{"cmd", "clock"}, {"device", shift}, {"server", shift}}), "ok", false)) {
+                    return Fail("the driver refused to move the clocks by " + std::to_string(shift) + " s");
+                }
                 Count("clocks moved on 20 h or more");
             }
         }
