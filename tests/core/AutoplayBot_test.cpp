@@ -274,7 +274,19 @@ TEST_F(SnowMapTest, FollowsTheFieldAsItIsClearedNearbyElsewhereAndLaidOutAgain) 
 
 // --- The target ----------------------------------------------------------------------------------------
 
-using SnowTargetTest = BotWorld;
+// The snow and ground maps of `field` laid out again over a 30 m square, with what was added since Snow().
+class SnowTargetTest : public BotWorld {
+protected:
+    void Map(GrassController& field) {
+        engine::Physics().SyncTransforms();
+        field.worldLimits = {15, 15};
+        field.SpawnGrassOnAreas();
+        snow.Sync(field, {0, 0}, 1.0f);
+        ground.Survey({-15, -15}, {15, 15});
+    }
+    SnowMap snow;
+    GroundMap ground;
+};
 
 TEST_F(SnowTargetTest, PrefersSnowAheadAndPatches) {
     struct Case {
@@ -318,13 +330,7 @@ TEST_F(SnowTargetTest, LeavesSnowDeepUnderAnObstacleAndAPatchItCannotGetAtForAWh
     Rock({0, 6}, 3.0f);
     GrassController& field = Snow({-1, 5}, {1, 7});  // all under the rock, some of it within a plough's reach
     Box("Far", {0, 0.0f, -12}, {1, 0.2f, 1}, engine::Layers::kGrass);
-    engine::Physics().SyncTransforms();
-    field.worldLimits = {15, 15};
-    field.SpawnGrassOnAreas();
-    SnowMap snow;
-    snow.Sync(field, {0, 0}, 1.0f);
-    GroundMap ground;
-    ground.Survey({-15, -15}, {15, 15});
+    Map(field);
     SnowTarget target;
     const glm::vec2 near(0, 2);  // within reach of the rock's edge
     std::optional<glm::vec2> picked = target.Pick(snow, ground, near, {0, 14}, 0.0f);
@@ -360,13 +366,7 @@ TEST_F(SnowTargetTest, SnowTheCarGetsNoNearerToClearingIsLeftForAWhileEvenFromAf
     Ground({-20, -20}, {20, 20});
     GrassController& field = Snow({-1, 7}, {1, 9});  // ahead, but (say) on the far side of a wall
     Box("Behind", {0, 0.0f, -12}, {2, 0.2f, 2}, engine::Layers::kGrass);
-    engine::Physics().SyncTransforms();
-    field.worldLimits = {15, 15};
-    field.SpawnGrassOnAreas();
-    SnowMap snow;
-    snow.Sync(field, {0, 0}, 1.0f);
-    GroundMap ground;
-    ground.Survey({-15, -15}, {15, 15});
+    Map(field);
     SnowTarget target;
     const glm::vec2 away(0, 0);  // farther from the target than counts as near
     std::optional<glm::vec2> picked;
