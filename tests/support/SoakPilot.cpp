@@ -101,15 +101,17 @@ void SoakPilot::Observe() {
 }
 
 void SoakPilot::CountAnalytics() {
+    // The state keeps only the latest events: the new ones are the last of them.
     const auto& events = state_["analytics"];
-    if (!events.is_array()) {
+    const auto count = Field(state_, "analyticsCount", std::size_t{0});
+    if (!events.is_array() || count < analyticsSeen_) {
         return;
     }
-    for (std::size_t i = analyticsSeen_; i < events.size(); ++i) {
-        const std::string kind = Field(events[i], "kind", std::string("?"));
-        Count("analytics " + kind);
+    const std::size_t fresh = std::min(count - analyticsSeen_, events.size());
+    for (std::size_t i = events.size() - fresh; i < events.size(); ++i) {
+        Count("analytics " + Field(events[i], "kind", std::string("?")));
     }
-    analyticsSeen_ = events.size();
+    analyticsSeen_ = count;
 }
 
 // What changed in the stored progress and the car collection since the last look.

@@ -20,6 +20,10 @@ void AnalyticsLog::Append(std::string_view kind, std::string_view name, const nl
     }
     Write(event);
     events_.push_back(std::move(event));
+    if (events_.size() > kKeptEvents) {
+        events_.pop_front();
+    }
+    ++count_;
 }
 
 void AnalyticsLog::Write(const nlohmann::json& event) {

@@ -215,6 +215,7 @@ nlohmann::json LocalAdService::StateJson() const {
         {"rewardedAnswer", AnswerName(rewardedAnswer_)},
         {"adverts", shows_->ToJson()},
         {"analytics", analytics_.Events()},
+        {"analyticsCount", analytics_.Count()},
         {"rateAppRequests", rateAppRequests_},
         {"consentApplicable", settings_.consentApplicable},
         {"consentRevocations", consentRevocations_},

@@ -99,6 +99,7 @@ void Application::RegisterState() {
     StateRegistry::Add("prefs", [] { return Prefs().ToJson(); });
     StateRegistry::Add("ads", [] { return Ads().StateJson(); });
     StateRegistry::Add("analytics", [] { return Ads().StateJson().value("analytics", nlohmann::json::array()); });
+    StateRegistry::Add("analyticsCount", [] { return Ads().StateJson().value("analyticsCount", 0); });
     StateRegistry::Add("device", [] { return Device::StateJson(); });
 }
 

@@ -321,6 +321,20 @@ TEST_F(LocalAdServiceTest, AnalyticsAreAppendedAsJsonLinesAndKeptForTheState) {
     EXPECT_EQ(ads.StateJson()["analytics"], json(std::vector<json>(lines.begin() + 1, lines.end())));
 }
 
+TEST_F(LocalAdServiceTest, ALongSessionKeepsOnlyTheLatestEventsInMemoryButWritesAndCountsThemAll) {
+    LocalAdService ads(Settings());
+    const int sent = static_cast<int>(engine::AnalyticsLog::kKeptEvents) + 50;
+    for (int level = 0; level < sent; ++level) {
+        ads.ReportLevelStarted(level);
+    }
+    const json state = ads.StateJson();
+    ASSERT_EQ(state["analytics"].size(), engine::AnalyticsLog::kKeptEvents);
+    EXPECT_EQ(state["analytics"].front()["parameters"]["level"], 50);
+    EXPECT_EQ(state["analytics"].back()["parameters"]["level"], sent - 1);
+    EXPECT_EQ(state["analyticsCount"], sent);
+    EXPECT_EQ(AnalyticsFileLines().size(), static_cast<std::size_t>(sent)) << "every event is in the file";
+}
+
 TEST_F(LocalAdServiceTest, AnalyticsFileThatCannotBeWrittenWarnsOnceAndKeepsEvents) {
     auto settings = Settings();
     settings.dataDir = folder.Path() / "no such folder";
