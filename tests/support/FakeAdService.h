@@ -44,6 +44,8 @@ public:
 
     // {"reports": [...], "shown": [...]} in the order they happened.
     nlohmann::json StateJson() const override;
+    // Stays empty: the fake keeps its reports in StateJson.
+    const engine::AnalyticsLog& Analytics() const override { return analytics_; }
 
 private:
     void Record(const char* kind, nlohmann::json details);
@@ -55,4 +57,5 @@ private:
     bool consentRevoked_ = false;
     nlohmann::json reports_ = nlohmann::json::array();
     nlohmann::json shown_ = nlohmann::json::array();
+    engine::AnalyticsLog analytics_{std::filesystem::path()};
 };

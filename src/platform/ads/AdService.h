@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ads/AnalyticsLog.h"
 #include "platform/ads/VessaConfig.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ public:
 
     // Everything asked of the service so far, for the automation driver's state.
     virtual nlohmann::json StateJson() const = 0;
+    // The analytics sent so far, read without building the whole state.
+    virtual const AnalyticsLog& Analytics() const = 0;
 };
 
 // The service in use; the application sets it at start-up, tests set their own.

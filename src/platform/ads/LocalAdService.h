@@ -57,6 +57,7 @@ public:
     void RevokeConsent() override;
 
     nlohmann::json StateJson() const override;
+    const AnalyticsLog& Analytics() const override { return analytics_; }
 
     // In window mode the on-screen advert takes over from the answer policy; an empty one hands back.
     void SetPresenter(AdPresenter presenter) { presenter_ = std::move(presenter); }

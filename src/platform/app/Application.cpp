@@ -98,8 +98,8 @@ void Application::SetUpServices() {
 void Application::RegisterState() {
     StateRegistry::Add("prefs", [] { return Prefs().ToJson(); });
     StateRegistry::Add("ads", [] { return Ads().StateJson(); });
-    StateRegistry::Add("analytics", [] { return Ads().StateJson().value("analytics", nlohmann::json::array()); });
-    StateRegistry::Add("analyticsCount", [] { return Ads().StateJson().value("analyticsCount", 0); });
+    StateRegistry::Add("analytics", [] { return nlohmann::json(Ads().Analytics().Events()); });
+    StateRegistry::Add("analyticsCount", [] { return nlohmann::json(Ads().Analytics().Count()); });
     StateRegistry::Add("device", [] { return Device::StateJson(); });
 }
 
