@@ -14,6 +14,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SNOWSWEEP_FUZZ_BUILD:-$root/build/sanitize}
+# One compiler cache for every clone (see tools/setup.sh).
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 
 targets() {
   for src in "$root"/fuzz/*_fuzz.cpp; do basename "$src" .cpp | sed 's/_fuzz$//'; done
