@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "core/AutoplayBot.h"
+#include "bot/AutoplayBot.h"
 #include "core/GameScenes.h"
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/scene/GameObject.h"
 #include "progression/CarFile.h"
 #include "support/FuzzCheck.h"
@@ -13,7 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzSetup::Prepare();
-    static const bool registered = (PrefabTypes::Register(), true);
+    static const bool registered = (GamePrefabTypes::Register(), true);
     (void)registered;
     const auto file = FuzzSetup::WriteScratchFile("Car.json", FuzzSetup::Bytes(data, size));
     std::string error;

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/resources/PrefabReader.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzSetup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzSetup::Prepare();
-    static const bool registered = (PrefabTypes::Register(), true);
+    static const bool registered = (GamePrefabTypes::Register(), true);
     (void)registered;
     const auto file = FuzzSetup::WriteScratchFile("Prefab.json", FuzzSetup::Bytes(data, size));
     std::string error;

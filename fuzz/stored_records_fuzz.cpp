@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "core/StaticHelper.h"
-#include "levels/LevelSaveData.h"
+#include "persistence/LevelSaveData.h"
 #include "persistence/PersistentData.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/records/JsonRecord.h"
 #include "platform/scene/SceneManager.h"
 #include "progression/CarCatalogue.h"
-#include "progression/CarUnlockHolder.h"
+#include "persistence/CarUnlockHolder.h"
 #include "progression/CarUnlockSystem.h"
 #include "progression/DailyReward.h"
 #include "support/FuzzCheck.h"
@@ -41,7 +41,7 @@ void ReadCarCollection(const std::string& stored) {
 
 engine::Scene& FuzzScene() {
     static engine::Scene& scene = [] () -> engine::Scene& {
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::Scenes().Register("Fuzz", [] { return std::vector<engine::SceneManager::BuildStep>{}; });
         engine::Scenes().LoadScene("Fuzz");
         engine::Scenes().Tick();

@@ -1,6 +1,6 @@
 #include "support/StoredValues.h"
 
-#include "levels/LevelSaveData.h"
+#include "persistence/LevelSaveData.h"
 #include "persistence/PersistentData.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/records/JsonRecord.h"

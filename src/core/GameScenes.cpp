@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/AutoplayBot.h"
+#include "bot/AutoplayBot.h"
 #include "core/GameController.h"
 #include "core/LoadingBarView.h"
 #include "core/LoadingScene.h"
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "core/Runner.h"
 #include "core/StaticHelper.h"
 #include "core/TimeScaleController.h"
@@ -44,7 +44,7 @@
 #include "vehicle/JoystickControllerLayout.h"
 #include "vehicle/Player.h"
 #include "util/SimpleScreenshot.h"
-#include "ui/AutoplayMenus.h"
+#include "bot/AutoplayMenus.h"
 #include "ui/DebugUI.h"
 #include "ui/DebugUILayout.h"
 #include "ui/GameCanvas.h"
@@ -161,7 +161,7 @@ std::vector<std::string>& SceneLoads() {
 }  // namespace
 
 void GameScenes::RegisterScenes() {
-    PrefabTypes::Register();
+    GamePrefabTypes::Register();
     // The registry must not point into a scene that is gone, even for the one reload tick.
     engine::Scenes().sceneUnloading.Subscribe([](engine::Scene&) { StaticHelper::Clear(); });
     engine::Scenes().Register(LOADING_SCENE, LoadingSceneRecipe);

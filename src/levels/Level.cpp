@@ -5,7 +5,7 @@
 #include "core/StaticHelper.h"
 #include "levels/LevelController.h"
 #include "levels/LevelPremadeData.h"
-#include "levels/LevelSaveData.h"
+#include "persistence/LevelSaveData.h"
 #include "levels/Stage.h"
 #include "levels/StageAnimator.h"
 #include "levels/StageTests.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "levels/PremadeLevelsHolder.h"
+#include "persistence/PremadeLevelsHolder.h"
 #include "levels/Stage.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"

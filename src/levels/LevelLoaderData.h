@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/PremadeLevelSimple.h"
+#include "persistence/PremadeLevelSimple.h"
 
 namespace engine {
 class GameObject;

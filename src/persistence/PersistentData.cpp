@@ -5,7 +5,7 @@
 
 #include "persistence/VessaConfigAccess.h"
 #include "platform/log/Log.h"
-#include "progression/CarUnlockHolder.h"
+#include "persistence/CarUnlockHolder.h"
 #include "util/BMUtils.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/LevelSaveData.h"
+#include "persistence/LevelSaveData.h"
 #include "platform/events/Event.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/records/JsonRecord.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 
 // Every value the game keeps between runs, over the preference store. Switches are stored as
 // 1 (on) or 0 (off) and read as on only for exactly 1. Timestamps are device seconds (BMUtils).

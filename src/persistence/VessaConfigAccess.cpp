@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "levels/PremadeLevelsHolder.h"
+#include "persistence/PremadeLevelsHolder.h"
 #include "persistence/GroundColors.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaGameConfig.h"
-#include "pickups/SnowmanConfig.h"
+#include "persistence/SnowmanConfig.h"
 #include "platform/ads/AdService.h"
 #include "platform/log/Log.h"
 #include "platform/records/JsonRecord.h"
-#include "progression/CoinRewards.h"
+#include "persistence/CoinRewards.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "levels/PremadeLevelSimple.h"
-#include "pickups/CoinSpawnerConfig.h"
+#include "persistence/PremadeLevelSimple.h"
+#include "persistence/CoinSpawnerConfig.h"
 
 // The only way game code reads remote values: each accessor reads the ad service's current
 // configuration at the call, limits the value to a safe range and converts it. JSON-text values

@@ -8,7 +8,7 @@
 
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 #include "progression/CarUnlockPage.h"
 #include "progression/CarUpgrade.h"
 #include "progression/UNLOCK_TYPE.h"

@@ -6,7 +6,7 @@
 #include "platform/records/RecordField.h"
 #include "platform/scene/Component.h"
 #include "progression/CarUpgrade.h"
-#include "progression/CoinRewards.h"
+#include "persistence/CoinRewards.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "core/PrefabTypes.h"
+#include "platform/resources/ComponentReaders.h"
 #include "platform/render/Mesh.h"
 #include "platform/resources/PrefabFields.h"
 #include "platform/scene/Euler.h"
@@ -68,7 +68,7 @@ std::shared_ptr<engine::Mesh> TuftShape::Build(const nlohmann::json& parts, cons
         glm::vec4 color(1.0f);
         fields.Read("color", color);
         const glm::mat4 placement = Placement(fields);
-        if (auto part = PrefabTypes::ReadMesh(fields)) {
+        if (auto part = engine::ComponentReaders::ReadMesh(fields)) {
             gathered.Add(*part, placement, color);
         }
     }

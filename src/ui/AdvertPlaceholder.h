@@ -2,7 +2,7 @@
 #include <deque>
 #include <functional>
 
-#include "platform/ads/AdPresenter.h"
+#include "platform/ads/adverts/AdPresenter.h"
 #include "ui/UIPanel.h"
 
 namespace engine {

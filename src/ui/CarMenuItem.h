@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 
 class CarPreview;
 class CustomizeMenu;

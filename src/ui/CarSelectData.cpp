@@ -3,7 +3,7 @@
 #include "core/StaticHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 #include "progression/CarUnlockSystem.h"
 #include "ui/UIObjects.h"
 #include "ui/UIProgressStars.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 
 class CarMenuItem;
 class CarMenuPage;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/events/Event.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 #include "ui/UIPanel.h"
 
 class CarMenuItem;

@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 #include "ui/UIFactory.h"
 #include "ui/UIObjects.h"
 

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AutoplayBot.h"
-#include "core/PrefabTypes.h"
+#include "bot/AutoplayBot.h"
+#include "core/GamePrefabTypes.h"
 #include "core/StaticHelper.h"
 #include "levels/LevelLoaderData.h"
 #include "platform/app/Engine.h"
@@ -117,7 +117,7 @@ protected:
         Audio::ResetShuttingDownForTests();
         AudioManager::ResetShuttingDownForTests();
         Effects::ResetShuttingDownForTests();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::Device::Reset();
         engine::Input::Reset();
         engine::Random::Seed(kSeed);  // the tufts' offsets and the car's spin-out side: the same drive every run

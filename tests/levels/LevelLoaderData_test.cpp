@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "levels/LevelLoaderData.h"
 #include "levels/Stage.h"
 #include "persistence/PersistentData.h"
@@ -220,7 +220,7 @@ class CatalogueFilesTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         previous_ = engine::Paths::ContentDir();
         engine::Paths::SetContentDir(content.Path());
         engine::Resources::UnloadAll();

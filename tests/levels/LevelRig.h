@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/GameController.h"
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "core/StaticHelper.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
@@ -41,7 +41,7 @@ protected:
         Audio::ResetShuttingDownForTests();
         AudioManager::ResetShuttingDownForTests();
         Effects::ResetShuttingDownForTests();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::Device::Reset();
         engine::Input::Reset();
         StaticHelper::Clear();

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "core/GameController.h"
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "core/StaticHelper.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
@@ -34,7 +34,7 @@ protected:
 
     void SetUp() override {
         CarRig::SetUp();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
     }
 
     void TearDown() override {

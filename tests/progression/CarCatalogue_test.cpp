@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "snow/GrassDestroyer.h"
@@ -24,7 +24,7 @@ constexpr const char* kGoodCar = R"({"format": "snowsweep.car", "version": 1, "t
 
 class CarCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { PrefabTypes::Register(); }
+    void SetUp() override { GamePrefabTypes::Register(); }
 
     static std::vector<std::string> Names(const CarCatalogue& catalogue) {
         std::vector<std::string> names;

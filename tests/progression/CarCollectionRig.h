@@ -9,7 +9,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/records/JsonRecord.h"
 #include "platform/scene/SceneManager.h"
-#include "progression/CarUnlockHolder.h"
+#include "persistence/CarUnlockHolder.h"
 #include "progression/CarUnlockSystem.h"
 #include "support/GameDataTest.h"
 

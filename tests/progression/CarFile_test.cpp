@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/scene/GameObject.h"
 #include "snow/GrassDestroyer.h"
 #include "vehicle/Car.h"
@@ -35,7 +35,7 @@ json SmallCar() {
 
 class CarFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { PrefabTypes::Register(); }
+    void SetUp() override { GamePrefabTypes::Register(); }
 
     static CarFile::Templates Read(const json& document, std::string& error) { return CarFile::Read(document, error); }
     static const engine::GameObject* Part(const engine::GameObject& car, const char* path) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "core/StaticHelper.h"
 #include "progression/CarCatalogue.h"
 #include "progression/CarUnlockSystem.h"
@@ -22,7 +22,7 @@ protected:
         Audio::ResetShuttingDownForTests();
         AudioManager::ResetShuttingDownForTests();
         Effects::ResetShuttingDownForTests();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::GameObject& object = scene().CreateObject("CarUnlockSystem");
         object.SetActive(false);
         collection = &object.AddComponent<CarUnlockSystem>();

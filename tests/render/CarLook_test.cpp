@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -58,7 +58,7 @@ protected:
         AudioManager::ResetShuttingDownForTests();
         engine::Physics().Reset();
         engine::Physics().Install(engine_);
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::Scenes().Register("CarLook", [] { return std::vector<engine::SceneManager::BuildStep>{}; });
         engine::Scenes().LoadScene("CarLook");
         engine::Scenes().Tick();

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "persistence/PersistentData.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/resources/Paths.h"
@@ -109,7 +109,7 @@ protected:
 
     // The authored tint of a level, with every remote tint enabled (the default).
     static glm::vec4 TintOfLevel(int level) {
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         VisualsController visuals;
         EXPECT_TRUE(VisualsContent::Load(engine::Paths::ContentDir(), visuals));
         return visuals.groundTintColors.at(static_cast<std::size_t>(level) % visuals.groundTintColors.size());

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
@@ -27,7 +27,7 @@ using Json = nlohmann::json;
 
 class VisualsContentTest : public ::testing::Test {
 protected:
-    void SetUp() override { PrefabTypes::Register(); }
+    void SetUp() override { GamePrefabTypes::Register(); }
 };
 
 TEST_F(VisualsContentTest, TheShippedLooksAreSixDifferentCompleteSnowLooksWithTheNormalOneFirst) {

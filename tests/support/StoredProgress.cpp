@@ -5,12 +5,12 @@
 #include <string_view>
 #include <variant>
 
-#include "levels/LevelSaveData.h"
+#include "persistence/LevelSaveData.h"
 #include "persistence/PersistentData.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/records/JsonRecord.h"
-#include "progression/CarUnlockHolder.h"
+#include "persistence/CarUnlockHolder.h"
 
 namespace testing_support {
 namespace {

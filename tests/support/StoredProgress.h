@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 
 namespace testing_support {
 

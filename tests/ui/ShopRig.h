@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "HudRig.h"
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "pickups/CoinSpawner.h"
 #include "platform/scene/GameObject.h"
 #include "progression/CarCatalogue.h"
@@ -21,7 +21,7 @@ class ShopRig : public HudRig {
 protected:
     void BuildShop(int levelNumber, int coins) {
         PersistentData::SaveCurrency(coins);
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::GameObject& object = scene().CreateObject("CarUnlockSystem");
         object.SetActive(false);  // wakes once its catalogue is set, as in the game scene
         cars = &object.AddComponent<CarUnlockSystem>();

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 #include "ui/UIFactory.h"
 #include "ui/UIProgressStars.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
@@ -28,7 +28,7 @@ class CarVisualsTest : public CarRig {
 protected:
     void SetUp() override {
         CarRig::SetUp();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         const GameObject* bean = CarTemplates::Selected();
         ASSERT_NE(bean, nullptr);
         object = &scene().Instantiate(*bean);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Effects::ResetShuttingDownForTests();
         engine::Time::Reset();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::Scenes().Register("Level", [] { return std::vector<engine::SceneManager::BuildStep>{}; });
         engine::Scenes().LoadScene("Level");
         engine::Scenes().Tick();

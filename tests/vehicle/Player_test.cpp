@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "core/GamePrefabTypes.h"
 #include "core/StaticHelper.h"
 #include "levels/LevelController.h"
 #include "platform/device/Device.h"
@@ -25,7 +25,7 @@ protected:
         CarRig::SetUp();
         Audio::ResetShuttingDownForTests();
         AudioManager::ResetShuttingDownForTests();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         Effects::ResetShuttingDownForTests();
         engine::Device::Reset();
         engine::Input::Reset();

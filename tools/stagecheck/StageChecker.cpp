@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/PrefabTypes.h"
-#include "levels/PremadeLevelsHolder.h"
+#include "core/GamePrefabTypes.h"
+#include "persistence/PremadeLevelsHolder.h"
 #include "levels/Stage.h"
 #include "persistence/VessaGameConfig.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -88,7 +88,7 @@ std::optional<Difficulty> StageChecker::ListOfId(std::int32_t id) {
 }
 
 void StageChecker::CheckStages() {
-    PrefabTypes::Register();
+    GamePrefabTypes::Register();
     for (int d = 0; d < LevelLoaderData::DIFFICULTY_COUNT; ++d) {
         LoadFolder(static_cast<Difficulty>(d));
     }

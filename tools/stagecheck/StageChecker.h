@@ -8,7 +8,7 @@
 #include "StageGeometryCheck.h"
 #include "StageProblem.h"
 #include "levels/LevelLoaderData.h"
-#include "levels/PremadeLevelSimple.h"
+#include "persistence/PremadeLevelSimple.h"
 #include "platform/scene/GameObject.h"
 
 // Checks the stage files of a content folder the way the game reads them: every file of every catalogue

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ads/AnalyticsLog.h"
+#include "platform/ads/analytics/AnalyticsLog.h"
 #include "platform/ads/VessaConfig.h"
 
 namespace engine {

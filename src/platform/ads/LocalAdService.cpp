@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/ads/RemoteConfigFile.h"
+#include "platform/ads/remoteconfig/RemoteConfigFile.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 

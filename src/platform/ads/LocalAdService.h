@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/ads/AdPresenter.h"
+#include "platform/ads/adverts/AdPresenter.h"
 #include "platform/ads/AdService.h"
-#include "platform/ads/AdShowQueue.h"
-#include "platform/ads/AnalyticsLog.h"
-#include "platform/ads/LocalizationTable.h"
+#include "platform/ads/adverts/AdShowQueue.h"
+#include "platform/ads/analytics/AnalyticsLog.h"
+#include "platform/ads/localization/LocalizationTable.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "levels/PremadeLevelsHolder.h"
-#include "progression/CarUnlockHolder.h"
+#include "persistence/PremadeLevelsHolder.h"
+#include "persistence/CarUnlockHolder.h"
 
 namespace {
 

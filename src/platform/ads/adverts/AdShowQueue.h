@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ads/AdPresenter.h"
+#include "platform/ads/adverts/AdPresenter.h"
 
 namespace engine {
 

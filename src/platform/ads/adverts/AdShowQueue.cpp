@@ -1,4 +1,4 @@
-#include "platform/ads/AdShowQueue.h"
+#include "platform/ads/adverts/AdShowQueue.h"
 
 #include <utility>
 

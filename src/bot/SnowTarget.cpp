@@ -1,11 +1,11 @@
-#include "core/SnowTarget.h"
+#include "bot/SnowTarget.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/GroundMap.h"
-#include "core/SnowMap.h"
+#include "bot/GroundMap.h"
+#include "bot/SnowMap.h"
 
 float SnowTarget::Cost(const glm::vec2& position, const glm::vec2& travel, const glm::vec2& point) {
     const glm::vec2 to = point - position;

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/PrefabTypes.h"
+#include "platform/resources/ComponentReaders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/MaterialLibrary.h"
 #include "platform/resources/PrefabReader.h"
@@ -15,7 +15,7 @@ using Json = nlohmann::json;
 class PrefabRendererMaterialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PrefabTypes::Register();
+        engine::ComponentReaders::Register();
         std::string error;
         ASSERT_TRUE(MaterialLibrary::Read({{"format", MaterialLibrary::kFormat},
                                            {"version", MaterialLibrary::kVersion},

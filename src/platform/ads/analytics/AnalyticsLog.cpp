@@ -1,4 +1,4 @@
-#include "platform/ads/AnalyticsLog.h"
+#include "platform/ads/analytics/AnalyticsLog.h"
 
 #include <string>
 

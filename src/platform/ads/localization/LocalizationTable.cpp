@@ -1,6 +1,6 @@
-#include "platform/ads/LocalizationTable.h"
+#include "platform/ads/localization/LocalizationTable.h"
 
-#include "platform/ads/JsonObjectFile.h"
+#include "platform/records/JsonObjectFile.h"
 #include "platform/log/Log.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "core/AutoplayFinger.h"
+#include "bot/AutoplayFinger.h"
 
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "core/GroundMap.h"
+#include "bot/GroundMap.h"
 
 #include <algorithm>
 #include <cmath>

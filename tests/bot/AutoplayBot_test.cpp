@@ -6,16 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AutoplayBot.h"
-#include "core/AutoplayFinger.h"
-#include "core/AutoplayScreens.h"
-#include "core/CarMotionModel.h"
-#include "core/GroundMap.h"
-#include "core/PrefabTypes.h"
-#include "core/SnowMap.h"
-#include "core/SnowTarget.h"
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplayFinger.h"
+#include "bot/AutoplayScreens.h"
+#include "bot/CarMotionModel.h"
+#include "bot/GroundMap.h"
+#include "core/GamePrefabTypes.h"
+#include "bot/SnowMap.h"
+#include "bot/SnowTarget.h"
 #include "core/StaticHelper.h"
-#include "core/SteeringPlanner.h"
+#include "bot/SteeringPlanner.h"
 #include "platform/app/DriverError.h"
 #include "platform/app/Engine.h"
 #include "platform/device/Device.h"
@@ -54,7 +54,7 @@ protected:
         Audio::ResetShuttingDownForTests();
         AudioManager::ResetShuttingDownForTests();
         Effects::ResetShuttingDownForTests();
-        PrefabTypes::Register();
+        GamePrefabTypes::Register();
         engine::Device::Reset();
         engine::Input::Reset();
         AutoplayScreens::Clear();

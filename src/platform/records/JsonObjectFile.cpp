@@ -1,4 +1,4 @@
-#include "platform/ads/JsonObjectFile.h"
+#include "platform/records/JsonObjectFile.h"
 
 #include <fstream>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "core/SnowMap.h"
+#include "bot/SnowMap.h"
 
 #include <algorithm>
 #include <cmath>

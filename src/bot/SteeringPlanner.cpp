@@ -1,12 +1,12 @@
-#include "core/SteeringPlanner.h"
+#include "bot/SteeringPlanner.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/GroundMap.h"
-#include "core/SnowMap.h"
-#include "core/SnowTarget.h"
+#include "bot/GroundMap.h"
+#include "bot/SnowMap.h"
+#include "bot/SnowTarget.h"
 
 namespace {
 

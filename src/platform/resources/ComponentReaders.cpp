@@ -1,11 +1,9 @@
-#include "core/PrefabTypes.h"
+#include "platform/resources/ComponentReaders.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "levels/LevelPrefabTypes.h"
-#include "pickups/PickupPrefabTypes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CylinderCollider.h"
@@ -23,14 +21,6 @@
 #include "platform/resources/JsonFile.h"
 #include "platform/resources/PrefabReader.h"
 #include "platform/resources/Resources.h"
-#include "snow/GrassDestroyer.h"
-#include "snow/GrassParticleSpawner.h"
-#include "vehicle/Car.h"
-#include "vehicle/CarAudio.h"
-#include "vehicle/CarVisuals.h"
-#include "vehicle/SoundEffect.h"
-#include "vehicle/Springy.h"
-#include "vehicle/UpgradeCarEffect.h"
 
 namespace {
 
@@ -127,78 +117,6 @@ void ReadColliderBase(engine::Collider& collider, PrefabFields& f) {
     collider.SetEnabled(enabled);
 }
 
-void ReadCar(GameObject& object, PrefabFields& f) {
-    auto& car = object.AddComponent<Car>();
-    const std::pair<const char*, float Car::*> tuning[] = {
-        {"acceleration", &Car::acceleration},
-        {"turnAcceleration", &Car::turnAcceleration},
-        {"distToGround", &Car::distToGround},
-        {"MAX_TURN_SPEED", &Car::MAX_TURN_SPEED},
-        {"MAX_SPEED", &Car::MAX_SPEED},
-        {"MaxSpeedMultiplierWhenTurning", &Car::MaxSpeedMultiplierWhenTurning},
-        {"MSMultiplierAfter", &Car::MSMultiplierAfter},
-        {"AccelerationBoostOnTurn", &Car::AccelerationBoostOnTurn},
-        {"SinOffsetWhenTurning", &Car::SinOffsetWhenTurning},
-        {"MaxResetTimeAfterTurning", &Car::MaxResetTimeAfterTurning},
-        {"MinResetTime", &Car::MinResetTime},
-        {"ResetStrength", &Car::ResetStrength},
-        {"SlowDownAfterTurn", &Car::SlowDownAfterTurn},
-        {"ReAccelerationAfterTurn", &Car::ReAccelerationAfterTurn},
-        {"ReAccelerationAfterTurnIfDriftingMIN", &Car::ReAccelerationAfterTurnIfDriftingMIN},
-        {"ReAccelerationAfterTurnIfDriftingMAX", &Car::ReAccelerationAfterTurnIfDriftingMAX},
-        {"AccelerationDropOnEngineStart", &Car::AccelerationDropOnEngineStart},
-        {"AccelProgressionTime", &Car::AccelProgressionTime},
-    };
-    for (const auto& [name, field] : tuning) {
-        f.Read(name, car.*field);
-    }
-    f.Read("ProgressAccel", car.ProgressAccel);
-    f.ReadObject("centerOfMass", car.centerOfMass);
-}
-
-// A sound of the content by name, e.g. "EngineSound": "engine_loop".
-engine::AudioClipPtr ReadClip(PrefabFields& f, const char* name) {
-    std::string clipName;
-    f.Read(name, clipName);
-    if (clipName.empty()) {
-        return nullptr;
-    }
-    std::string problem;
-    engine::AudioClipPtr clip = SoundEffect::LoadClip(clipName, problem);
-    if (!clip) {
-        f.Error(name, problem);
-    }
-    return clip;
-}
-
-// A sound effect record in place, named after its object and field ("Bean.crashSound").
-SoundEffectPtr ReadSoundEffect(GameObject& object, PrefabFields& f, const char* name) {
-    const auto record = f.entry().find(name);
-    if (record == f.entry().end()) {
-        return nullptr;
-    }
-    std::vector<std::string> problems;
-    SoundEffectPtr effect = SoundEffect::Read(*record, object.name() + "." + name, problems);
-    for (const std::string& problem : problems) {
-        f.Error(name, problem);
-    }
-    return problems.empty() ? effect : nullptr;
-}
-
-void ReadCarAudio(GameObject& object, PrefabFields& f) {
-    auto& audio = object.AddComponent<CarAudio>();
-    audio.EngineSound = ReadClip(f, "EngineSound");
-    audio.TireSound = ReadClip(f, "TireSound");
-    audio.EngineRedlineSound = ReadClip(f, "EngineRedlineSound");
-    audio.crashSound = ReadSoundEffect(object, f, "crashSound");
-    audio.blowoffSound = ReadSoundEffect(object, f, "blowoffSound");
-    f.Read("TimeToRedline", audio.TimeToRedline);
-    f.Read("EngineVolumeMultiplier", audio.EngineVolumeMultiplier);
-    if (audio.TimeToRedline <= 0.0f) {
-        f.Error("TimeToRedline", "expected a time above 0");
-    }
-}
-
 // A named material of the library ("material": "Ground"), shared with every renderer that names it, or a
 // material of the renderer's own made from "color", "transparent" and "lit".
 std::shared_ptr<engine::Material> ReadRendererMaterial(GameObject& object, PrefabFields& f) {
@@ -229,7 +147,7 @@ std::shared_ptr<engine::Material> ReadRendererMaterial(GameObject& object, Prefa
 
 void ReadMeshRenderer(GameObject& object, PrefabFields& f) {
     auto material = ReadRendererMaterial(object, f);
-    object.AddComponent<engine::MeshRenderer>(PrefabTypes::ReadMesh(f), std::move(material));
+    object.AddComponent<engine::MeshRenderer>(engine::ComponentReaders::ReadMesh(f), std::move(material));
 }
 
 // A particle setting: a number, or [low, high] for a random value between them.
@@ -273,7 +191,7 @@ void ReadParticleLook(engine::ParticleSystem& ps, GameObject& object, PrefabFiel
     f.Read("lit", lit);
     f.Read("faceCamera", ps.faceCamera);
     if (f.entry().contains("mesh")) {
-        ps.mesh = PrefabTypes::ReadMesh(f);
+        ps.mesh = engine::ComponentReaders::ReadMesh(f);
     }
     ps.material = engine::Material::Create(object.name(), color, engine::RenderMode::Transparent);
     ps.material->lit = lit;
@@ -367,51 +285,11 @@ void ReadBlobShadow(GameObject& object, PrefabFields& f) {
     f.Read("groundHeight", shadow.groundHeight);
 }
 
-void ReadSpringy(GameObject& object, PrefabFields& f) {
-    auto& spring = object.AddComponent<Springy>();
-    f.ReadObject("springTarget", spring.springTarget);
-    f.ReadObject("springObj", spring.springObj);
-    f.ReadObject("GeoParent", spring.GeoParent);
-    f.Read("drag", spring.drag);
-    f.Read("springForce", spring.springForce);
-    f.Read("lookAtParentTransform", spring.lookAtParentTransform);
-    f.Read("locked", spring.locked);
-}
-
-void ReadCarVisuals(GameObject& object, PrefabFields& f) {
-    auto& visuals = object.AddComponent<CarVisuals>();
-    f.ReadComponent("CarPhysics", visuals.CarPhysics);
-    f.ReadObject("CarBase", visuals.CarBase);
-    f.ReadObject("CarInputPreview", visuals.CarInputPreview);
-    f.ReadObjects("FrontWheels", visuals.FrontWheels);
-    f.ReadObjects("BackWheels", visuals.BackWheels);
-    f.ReadObjects("continueCarHidenCarParts", visuals.continueCarHidenCarParts);
-    f.ReadObject("continueHelperWheelFL", visuals.continueHelperWheelFL);
-    f.ReadObject("continueHelperWheelFR", visuals.continueHelperWheelFR);
-    f.ReadObjects("DisableOnBreak", visuals.DisableOnBreak);
-    f.ReadObjects("DisableInAir", visuals.DisableInAir);
-    f.ReadComponents("AllTrails", visuals.AllTrails);
-    f.ReadObjects("BreakableParts", visuals.BreakableParts);
-    f.ReadComponents("SmokeMachines", visuals.SmokeMachines);
-    f.ReadComponent("CarSize", visuals.CarSize);
-    f.Read("trailsEnabled", visuals.trailsEnabled);
-    f.Read("TimeToFullCounterTurn", visuals.TimeToFullCounterTurn);
-    f.Read("WheelTurnStrength", visuals.WheelTurnStrength);
-    f.Read("WheelRotationSpeed", visuals.WheelRotationSpeed);
-    f.Read("CarBaseRotationStrength", visuals.CarBaseRotationStrength);
-}
-
-void ReadGrassParticleSpawner(GameObject& object, PrefabFields& f) {
-    auto& spawner = object.AddComponent<GrassParticleSpawner>();
-    f.ReadRecords("particles", spawner.particles, [](PrefabFields& item, ParticleInstance& instance) {
-        item.ReadComponent("ps", instance.ps);
-        item.Read("emitAmount", instance.emitAmount);
-    });
-}
-
 }  // namespace
 
-std::shared_ptr<engine::Mesh> PrefabTypes::ReadMesh(PrefabFields& f) {
+namespace engine {
+
+std::shared_ptr<Mesh> ComponentReaders::ReadMesh(PrefabFields& f) {
     using engine::MeshFactory;
     std::string kind = "box";
     glm::vec3 size(1.0f);
@@ -458,19 +336,15 @@ std::shared_ptr<engine::Mesh> PrefabTypes::ReadMesh(PrefabFields& f) {
     return shared[key] = mesh;
 }
 
-void PrefabTypes::Register() {
+void ComponentReaders::Register() {
     RegisterPhysics();
-    RegisterVehicle();
     RegisterRendering();
-    RegisterEffects();
-    PickupPrefabTypes::Register();
-    LevelPrefabTypes::Register();
-    engine::Resources::RegisterLoader(".json", [](const std::filesystem::path& file, std::string& error) {
-        return engine::PrefabReader::ReadFile(file, error);
+    Resources::RegisterLoader(".json", [](const std::filesystem::path& file, std::string& error) {
+        return PrefabReader::ReadFile(file, error);
     });
 }
 
-void PrefabTypes::RegisterPhysics() {
+void ComponentReaders::RegisterPhysics() {
     using engine::PrefabReader;
     PrefabReader::RegisterComponent("Rigidbody", ReadRigidbody);
     PrefabReader::RegisterComponent("BoxCollider", [](GameObject& o, PrefabFields& f) {
@@ -517,7 +391,7 @@ void PrefabTypes::RegisterPhysics() {
     });
 }
 
-void PrefabTypes::RegisterRendering() {
+void ComponentReaders::RegisterRendering() {
     using engine::PrefabReader;
     PrefabReader::RegisterComponent("MeshRenderer", ReadMeshRenderer);
     PrefabReader::RegisterComponent("TrailRenderer", ReadTrailRenderer);
@@ -525,23 +399,4 @@ void PrefabTypes::RegisterRendering() {
     PrefabReader::RegisterComponent("BlobShadow", ReadBlobShadow);
 }
 
-void PrefabTypes::RegisterEffects() {
-    using engine::PrefabReader;
-    PrefabReader::RegisterComponent("CarVisuals", ReadCarVisuals);
-    PrefabReader::RegisterComponent("Springy", ReadSpringy);
-    PrefabReader::RegisterComponent("UpgradeCarEffect", [](GameObject& o, PrefabFields& f) {
-        f.Read("repeat_after_time", o.AddComponent<UpgradeCarEffect>().repeat_after_time);
-    });
-    PrefabReader::RegisterComponent("GrassParticleSpawner", ReadGrassParticleSpawner);
-}
-
-void PrefabTypes::RegisterVehicle() {
-    using engine::PrefabReader;
-    PrefabReader::RegisterComponent("Car", ReadCar);
-    PrefabReader::RegisterComponent("CarAudio", ReadCarAudio);
-    PrefabReader::RegisterComponent("GrassDestroyer", [](GameObject& o, PrefabFields& f) {
-        auto& destroyer = o.AddComponent<GrassDestroyer>();
-        f.Read("on", destroyer.on);
-        f.Read("sqrRadius", destroyer.sqrRadius);
-    });
-}
+}  // namespace engine

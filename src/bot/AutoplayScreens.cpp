@@ -1,4 +1,4 @@
-#include "core/AutoplayScreens.h"
+#include "bot/AutoplayScreens.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "core/AutoplayBot.h"
+#include "bot/AutoplayBot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/AutoplayScreens.h"
+#include "bot/AutoplayScreens.h"
 #include "core/StaticHelper.h"
 #include "platform/app/AutomationDriver.h"
 #include "platform/physics/Rigidbody.h"

@@ -6,11 +6,11 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "core/AutoplayFinger.h"
-#include "core/GroundMap.h"
-#include "core/SnowMap.h"
-#include "core/SnowTarget.h"
-#include "core/SteeringPlanner.h"
+#include "bot/AutoplayFinger.h"
+#include "bot/GroundMap.h"
+#include "bot/SnowMap.h"
+#include "bot/SnowTarget.h"
+#include "bot/SteeringPlanner.h"
 #include "platform/scene/Component.h"
 
 class Car;

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/CarMotionModel.h"
+#include "bot/CarMotionModel.h"
 
 class GroundMap;
 class SnowMap;

@@ -1,11 +1,11 @@
-#include "ui/AutoplayMenus.h"
+#include "bot/AutoplayMenus.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/AutoplayFinger.h"
-#include "core/AutoplayScreens.h"
+#include "bot/AutoplayFinger.h"
+#include "bot/AutoplayScreens.h"
 #include "core/StaticHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"

@@ -1,4 +1,4 @@
-#include "core/CarMotionModel.h"
+#include "bot/CarMotionModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "platform/ads/RemoteConfigFile.h"
+#include "platform/ads/remoteconfig/RemoteConfigFile.h"
 
 #include <cmath>
 #include <string>
 
-#include "platform/ads/JsonObjectFile.h"
+#include "platform/records/JsonObjectFile.h"
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 

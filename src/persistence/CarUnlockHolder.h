@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/records/RecordField.h"
-#include "progression/CarUnlock.h"
+#include "persistence/CarUnlock.h"
 
 // The root object of the stored car collection.
 struct CarUnlockHolder {

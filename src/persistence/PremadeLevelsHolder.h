@@ -2,7 +2,7 @@
 #include <tuple>
 #include <vector>
 
-#include "levels/PremadeLevelSimple.h"
+#include "persistence/PremadeLevelSimple.h"
 #include "platform/records/RecordField.h"
 
 // The root object of a premade level list in the remote configuration.
