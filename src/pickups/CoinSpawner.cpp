@@ -10,6 +10,7 @@
 #include "pickups/ChanceByDifficulty.h"
 #include "pickups/ClearedSnowSubscription.h"
 #include "pickups/Coin.h"
+#include "pickups/PickupChances.h"
 #include "pickups/PickupContext.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,7 +19,6 @@
 #include "platform/scene/Euler.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/DelayedCalls.h"
-#include "ui/DebugUI.h"
 #include "vehicle/Audio.h"
 #include "vehicle/Car.h"
 
@@ -65,7 +65,7 @@ bool CoinSpawner::MaySpawnFieldCoin() const {
 
 bool CoinSpawner::Roll() const {
     return engine::Random::Value() <=
-           (probability + accumulatedProbability) * grassDensityMultiplier * DebugUI::CoinChanceMultiplier();
+           (probability + accumulatedProbability) * grassDensityMultiplier * PickupChances::coinMultiplier;
 }
 
 void CoinSpawner::Handle_OnGrassDestroyed(const glm::vec3& position) {

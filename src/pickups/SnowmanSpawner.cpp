@@ -7,6 +7,7 @@
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/ChanceByDifficulty.h"
 #include "pickups/ClearedSnowSubscription.h"
+#include "pickups/PickupChances.h"
 #include "pickups/PickupContext.h"
 #include "pickups/Snowman.h"
 #include "platform/log/Log.h"
@@ -16,7 +17,6 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/tween/TweenManager.h"
 #include "snow/GrassController.h"
-#include "ui/DebugUI.h"
 #include "vehicle/Audio.h"
 #include "vehicle/Car.h"
 
@@ -58,7 +58,7 @@ bool SnowmanSpawner::MaySpawn() const {
 }
 
 bool SnowmanSpawner::Roll() const {
-    const float m = DebugUI::SnowmanChanceMultiplier();
+    const float m = PickupChances::snowmanMultiplier;
     return accumulatedProbability * m >= 1.0f || engine::Random::Value() <= probability * m;
 }
 

@@ -15,6 +15,7 @@
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/CoinSpawner.h"
+#include "pickups/PickupChances.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -93,12 +94,6 @@ engine::GameObject* CurrentGround() {
 
 }  // namespace
 
-float DebugUI::CoinChanceMultiplier() { return StaticHelper::debugUI ? StaticHelper::debugUI->coinMultiplier : 1.0f; }
-
-float DebugUI::SnowmanChanceMultiplier() {
-    return StaticHelper::debugUI ? StaticHelper::debugUI->snowmanMultiplier : 1.0f;
-}
-
 bool DebugUI::IsOpen() const { return gameObject().activeSelf(); }
 
 void DebugUI::Open() { gameObject().SetActive(true); }
@@ -127,6 +122,8 @@ void DebugUI::OnDisable() {
     }
 }
 
+void DebugUI::OnDestroy() { PickupChances::Reset(); }
+
 void DebugUI::RemapReferences(const engine::ObjectMap& map) {
     sliderTemplate = map.Remap(sliderTemplate);
     buttonTemplate = map.Remap(buttonTemplate);
@@ -148,9 +145,10 @@ void DebugUI::InitializeItems() {
 
 // The items in menu order.
 void DebugUI::AddItems() {
-    AddSlider("CoinChanceMultiplier", "Coin Chance Multiplier", coinMultiplier, [this](float v) { coinMultiplier = v; });
-    AddSlider("SnowmanChanceMultiplier", "Snowman Chance Multiplier", snowmanMultiplier,
-              [this](float v) { snowmanMultiplier = v; });
+    AddSlider("CoinChanceMultiplier", "Coin Chance Multiplier", PickupChances::coinMultiplier,
+              [](float v) { PickupChances::coinMultiplier = v; });
+    AddSlider("SnowmanChanceMultiplier", "Snowman Chance Multiplier", PickupChances::snowmanMultiplier,
+              [](float v) { PickupChances::snowmanMultiplier = v; });
     AddLeftRight(
         "Car", "Car", [this] { --carToLoadIndex; }, [this] { ++carToLoadIndex; },
         [this](engine::Text& label) { CarChanged(label); });
@@ -353,8 +351,8 @@ nlohmann::json DebugUI::StateJson() const {
             {"items", items},
             {"carToLoadIndex", carToLoadIndex},
             {"groundColorOffset", groundColorOffset},
-            {"coinMultiplier", coinMultiplier},
-            {"snowmanMultiplier", snowmanMultiplier},
+            {"coinMultiplier", PickupChances::coinMultiplier},
+            {"snowmanMultiplier", PickupChances::snowmanMultiplier},
             {"grassVisualIndex", grassVisualIndex},
             {"pauseWhileOpen", pauseWhileOpen}};
 }

@@ -29,17 +29,11 @@ public:
 
     std::int32_t carToLoadIndex = 0;
     std::int32_t groundColorOffset = 0;
-    float coinMultiplier = 1.0f;
-    float snowmanMultiplier = 1.0f;
     std::int32_t grassVisualIndex = 0;
     bool pauseWhileOpen = true;
     // The container of the items; found by name ("ItemList") when the scene leaves it unset.
     engine::GameObject* itemList = nullptr;
     bool initialized = false;
-
-    // The chance multipliers the spawners apply: 1 without a debug menu.
-    static float CoinChanceMultiplier();
-    static float SnowmanChanceMultiplier();
 
     bool IsOpen() const;
     void Open();
@@ -59,6 +53,8 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // The pickup chances it turned go back to 1.
+    void OnDestroy() override;
 
 private:
     using Action = std::function<void()>;

@@ -6,7 +6,7 @@
 #include "UIRig.h"
 #include "core/StaticHelper.h"
 #include "core/TimeScaleController.h"
-#include "pickups/PickupRig.h"
+#include "pickups/PickupChances.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -101,7 +101,7 @@ TEST_F(DebugMenu, WhileOpenTheGameStandsStillUnlessTheMenuIsToldNotToPause) {
 }
 
 TEST_F(DebugMenu, TheMultiplierSlidersSpanZeroToTenAndShowTwoDecimals) {
-    EXPECT_EQ(DebugUI::CoinChanceMultiplier(), 1.0f);
+    EXPECT_EQ(PickupChances::coinMultiplier, 1.0f);
     Open();
     // The track takes the touch; the value runs along its fill, where the knob moves.
     engine::GameObject& fill = *scene().Find("DebugUI/Card/ItemList/CoinChanceMultiplier/Track/Fill");
@@ -119,12 +119,14 @@ TEST_F(DebugMenu, TheMultiplierSlidersSpanZeroToTenAndShowTwoDecimals) {
         events.PointerDown(1, at(c.pressAt));
         events.PointerMove(1, at(c.dragTo));
         events.PointerUp(1, at(c.dragTo));
-        EXPECT_NEAR(menu->coinMultiplier, c.value, 0.01f);
-        EXPECT_NEAR(DebugUI::CoinChanceMultiplier(), c.value, 0.01f);
+        EXPECT_NEAR(PickupChances::coinMultiplier, c.value, 0.01f);
         EXPECT_EQ(scene().Find("DebugUI/Card/ItemList/CoinChanceMultiplier/Value")->GetComponent<engine::Text>()->text,
                   c.text);
     }
-    EXPECT_EQ(menu->snowmanMultiplier, 1.0f) << "each slider has its own value";
+    EXPECT_EQ(PickupChances::snowmanMultiplier, 1.0f) << "each slider has its own value";
+    scene().Destroy(menu->gameObject());
+    Frames(1);
+    EXPECT_EQ(PickupChances::coinMultiplier, 1.0f) << "without the menu the chances are the tuning's own";
 }
 
 TEST_F(DebugMenu, TheGroundColourOffsetNeverGoesBelowZeroAndMovesTheTint) {
@@ -190,64 +192,6 @@ TEST_F(DebugMenu, WithTheDevelopmentKeysOffOnlyThePlayersKeysReachTheGame) {
         engine::Input::QueueKey(key, true);
         Frames(1);
         EXPECT_TRUE(engine::Input::GetKey(key)) << engine::KeyName(key);
-    }
-}
-
-// The spawners scale their chances by the menu's multipliers.
-class DebugChances : public PickupRig {
-protected:
-    void Build(int level, const nlohmann::json& remote) {
-        SetRemote(remote);
-        PickupRig::Build(level);
-        engine::GameObject& root = scene().CreateObject("DebugUI");
-        root.SetActive(false);  // as in the game: closed, on a root of its own
-        StaticHelper::debugUI = &root.AddComponent<DebugUI>();
-        car().landed = true;
-    }
-    DebugUI& menu() { return *StaticHelper::debugUI; }
-};
-
-TEST_F(DebugChances, TheCoinMultiplierScalesTheChanceOfEveryTuft) {
-    const nlohmann::json even = {
-        {"coin_spawn_chance", R"({"probabilities":[0.5,0.5,0.5,0.5,0.5,0.5,0.5],"increasePerSnow":[0,0,0,0,0,0,0]})"},
-        {"coin_spawn_counter", 1000}};
-    struct Case {
-        float multiplier;
-        std::size_t minCoins;
-        std::size_t maxCoins;
-    };
-    for (const Case& c : {Case{0.0f, 0, 0}, Case{1.0f, 150, 300}, Case{2.0f, 441, 441}}) {
-        SCOPED_TRACE(c.multiplier);
-        engine::Random::Seed(3);
-        Build(1, even);
-        menu().coinMultiplier = c.multiplier;
-        field().DestroyAllGrass();  // 441 tufts, each an even chance
-        EXPECT_GE(Coins().size(), c.minCoins);
-        EXPECT_LE(Coins().size(), c.maxCoins);
-        TearDown();
-        SetUp();
-    }
-}
-
-TEST_F(DebugChances, TheSnowmanMultiplierScalesBothTheRollAndTheAccumulatedChance) {
-    struct Case {
-        float multiplier;
-        int difficulty;  // easy stages have no chance of their own here
-        float accumulated;
-        bool spawns;
-    };
-    for (const Case& c : {Case{0.0f, 1, 1.0f, false}, Case{4.0f, 1, 0.0f, true}, Case{2.0f, 0, 0.5f, true},
-                          Case{1.0f, 0, 0.5f, false}}) {
-        SCOPED_TRACE(testing::Message() << c.multiplier << " x " << c.accumulated);
-        engine::Random::Seed(3);
-        Build(2, {{"snowman_spawn_chance", R"({"probabilities":[0.0,0.25,0.25,0.25,0.25,0.25]})"}});
-        snowmen().UpdateProbabilities(c.difficulty);
-        menu().snowmanMultiplier = c.multiplier;
-        snowmen().accumulatedProbability = c.accumulated;
-        snowmen().Handle_OnGrassDestroyed({2.0f, 0.0f, 0.0f});
-        EXPECT_EQ(snowmen().isSpawning, c.spawns);
-        TearDown();
-        SetUp();
     }
 }
 

@@ -1,0 +1,6 @@
+#include "pickups/PickupChances.h"
+
+void PickupChances::Reset() {
+    coinMultiplier = 1.0f;
+    snowmanMultiplier = 1.0f;
+}
