@@ -41,14 +41,14 @@ protected:
             data.Path(), std::vector<std::string>{"--remote-config", (data.Path() / "remote.json").string()});
         game->Send({{"cmd", "ads"}, {"rewarded", rewarded}});
         Seconds(2.0);
-        ASSERT_EQ(game->State()["scene"], "SampleScene");
+        ASSERT_EQ(game->State({"scene"})["scene"], "SampleScene");
     }
 
     void Seconds(double s) { game->Send({{"cmd", "seconds"}, {"s", s}}); }
     nlohmann::json State() { return game->State(); }
-    nlohmann::json Ui() { return State()["ui"]; }
+    nlohmann::json Ui() { return game->State({"ui"})["ui"]; }
     std::string Screen() { return Ui()["screen"]; }
-    nlohmann::json StoredPrefs() { return State()["prefs"]; }
+    nlohmann::json StoredPrefs() { return game->State({"prefs"})["prefs"]; }
     int Stored(const std::string& key, int otherwise = 0) { return StoredPrefs().value(key, otherwise); }
 
     void Press(const char* key) {
@@ -100,7 +100,7 @@ protected:
     }
 
     int Adverts(const std::string& placement) {
-        const nlohmann::json adverts = State()["ads"]["adverts"];
+        const nlohmann::json adverts = game->State({"ads"})["ads"]["adverts"];
         return static_cast<int>(std::count_if(adverts.begin(), adverts.end(),
                                               [&](const nlohmann::json& a) { return a.value("placement", "") == placement; }));
     }

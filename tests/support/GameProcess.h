@@ -29,6 +29,8 @@ public:
     nlohmann::json Send(const nlohmann::json& command);
     nlohmann::json SendLine(const std::string& line);
     nlohmann::json State() { return Send({{"cmd", "state"}}); }
+    // Only these top-level fields of the state are built and sent.
+    nlohmann::json State(const std::vector<std::string>& fields) { return Send({{"cmd", "state"}, {"fields", fields}}); }
     nlohmann::json Frames(int n) { return Send({{"cmd", "frames"}, {"n", n}}); }
 
     pid_t pid() const { return pid_; }  // -1 once waited for

@@ -60,7 +60,7 @@ void KillDrill::Run() {
 
 bool KillDrill::StartAndCheck(GameProcess& game, int round) {
     nlohmann::json state;
-    for (int i = 0; i < 80 && !(state = game.State())["level"].is_object(); ++i) {
+    for (int i = 0; i < 80 && !(state = game.State({"level", "coins", "cars"}))["level"].is_object(); ++i) {
         game.Send({{"cmd", "seconds"}, {"s", 0.25}});
     }
     if (!state["level"].is_object()) {

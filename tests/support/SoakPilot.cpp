@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "support/GameProcess.h"
 
@@ -23,6 +25,11 @@ constexpr int kFinger = 3;                 // the pilot's own, not the bot's
 constexpr int kBotFailuresBeforeHelp = 3;  // deaths of the bot's own on one level before E finishes its stages
 constexpr double kHelpAfter = 2.0;        // seconds the bot drives each stage of such a level first
 constexpr double kOneDay = 72000.0;      // the daily reward's wait, and far past every other timer
+
+// The state's fields the pilot reads (the rest of the answer is large and costs the game time to build).
+const std::vector<std::string> kFieldsRead = {"scene", "unscaledTime", "level", "transition", "ui", "prefs",
+                                              "cars", "car", "snow", "pickups", "device", "analytics",
+                                              "analyticsCount"};
 
 // `object`'s field `key`, or `fallback` when either is missing or of another type (parts of the state are
 // null until the game scene is up).
@@ -69,7 +76,7 @@ void SoakPilot::Restarted() {
 }
 
 bool SoakPilot::Step(GameProcess& game) {
-    state_ = game.State();
+    state_ = game.State(kFieldsRead);
     if (!Field(state_, "ok", false)) {
         return Fail("the game stopped answering: " + Field(state_, "error", std::string("?")));
     }

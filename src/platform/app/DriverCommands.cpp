@@ -1,6 +1,11 @@
 #include "platform/app/DriverCommands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "platform/ads/AdService.h"
 #include "platform/app/Application.h"
@@ -108,6 +113,40 @@ Answer Screenshot(const json& command, Application& app, AutomationDriver& drive
     return Answer::object();
 }
 
+// The optional "fields" list names the top-level fields to build; fields the game has no part for now are
+// left out, as in the whole answer.
+StateRegistry::Wanted WantedFields(const json& command) {
+    if (!command.contains("fields")) {
+        return std::nullopt;
+    }
+    const json& fields = command["fields"];
+    if (!fields.is_array() || !std::all_of(fields.begin(), fields.end(), [](const json& f) { return f.is_string(); })) {
+        throw DriverError("\"fields\" must be a list of field names");
+    }
+    return std::set<std::string>(fields.begin(), fields.end());
+}
+
+Answer State(const json& command) {
+    const auto wanted = WantedFields(command);
+    const std::pair<const char*, std::function<json()>> clockFields[] = {
+        {"scene", [] { return Scenes().ActiveScene() ? Scenes().ActiveScene()->name() : ""; }},
+        {"frame", [] { return Time::frameCount(); }},
+        {"time", [] { return Time::time(); }},
+        {"unscaledTime", [] { return Time::unscaledTime(); }},
+        {"timeScale", [] { return Time::timeScale(); }},
+        {"fixedDeltaTime", [] { return Time::fixedDeltaTime(); }},
+        {"targetFrameRate", [] { return Time::targetFrameRate(); }},
+    };
+    Answer state = Answer::object();
+    for (const auto& [field, value] : clockFields) {
+        if (StateRegistry::IsWanted(wanted, field)) {
+            state[field] = value();
+        }
+    }
+    state.update(StateRegistry::Collect(wanted));
+    return state;
+}
+
 }  // namespace
 
 void DriverCommands::Register(AutomationDriver& driver, Application& app) {
@@ -118,19 +157,7 @@ void DriverCommands::Register(AutomationDriver& driver, Application& app) {
     driver.RegisterCommand("config", Config);
     UiSystem::RegisterDriverCommands(driver);
     driver.RegisterCommand("screenshot", [&app, &driver](const json& c) { return Screenshot(c, app, driver); });
-    driver.RegisterCommand("state", [](const json&) {
-        Answer state = {
-            {"scene", Scenes().ActiveScene() ? Scenes().ActiveScene()->name() : ""},
-            {"frame", Time::frameCount()},
-            {"time", Time::time()},
-            {"unscaledTime", Time::unscaledTime()},
-            {"timeScale", Time::timeScale()},
-            {"fixedDeltaTime", Time::fixedDeltaTime()},
-            {"targetFrameRate", Time::targetFrameRate()},
-        };
-        state.update(StateRegistry::Collect());
-        return state;
-    });
+    driver.RegisterCommand("state", State);
 }
 
 }  // namespace engine

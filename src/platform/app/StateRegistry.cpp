@@ -18,10 +18,12 @@ void StateRegistry::Remove(const std::string& field) {
     std::erase_if(Providers(), [&](const auto& p) { return p.first == field; });
 }
 
-nlohmann::ordered_json StateRegistry::Collect() {
+nlohmann::ordered_json StateRegistry::Collect(const Wanted& wanted) {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
     for (const auto& [field, provider] : Providers()) {
-        state[field] = provider();
+        if (IsWanted(wanted, field)) {
+            state[field] = provider();
+        }
     }
     return state;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,10 +14,16 @@ namespace engine {
 class StateRegistry {
 public:
     using Provider = std::function<nlohmann::json()>;
+    // The top-level fields an answer asks for; none means every field.
+    using Wanted = std::optional<std::set<std::string>>;
 
     static void Add(std::string field, Provider provider);
     static void Remove(const std::string& field);
-    static nlohmann::ordered_json Collect();
+    // Builds only the wanted fields: a provider not asked for is not run.
+    static nlohmann::ordered_json Collect(const Wanted& wanted = std::nullopt);
+    static bool IsWanted(const Wanted& wanted, const std::string& field) {
+        return !wanted || wanted->contains(field);
+    }
     static void Clear();
 
 private:

@@ -9,6 +9,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/app/AutomationDriver.h"
+#include "platform/app/StateRegistry.h"
 #include "platform/time/Clock.h"
 #include "support/GameDataTest.h"
 
@@ -50,6 +51,30 @@ TEST_F(DriverCommandsTest, ClocksMoveForwardOnlyAndNeverPastTheirRange) {
         EXPECT_EQ(Clock::ServerNow(), kStart + 60);
     }
     EXPECT_EQ(Run({{"cmd", "clock"}, {"server", Clock::kMaxSeconds - 60}})["ok"], true) << "up to the range";
+}
+
+TEST_F(DriverCommandsTest, StateBuildsOnlyTheFieldsAskedFor) {
+    int built = 0;
+    engine::StateRegistry::Add("costly", [&built] { return ++built; });
+    engine::StateRegistry::Add("cheap", [] { return "here"; });
+
+    const auto whole = Run({{"cmd", "state"}});
+    EXPECT_TRUE(whole.contains("scene") && whole.contains("frame") && whole.contains("cheap"));
+    EXPECT_EQ(whole["costly"], 1);
+
+    const auto some = Run({{"cmd", "state"}, {"fields", {"cheap", "frame", "notAPart"}}});
+    EXPECT_EQ(some, (nlohmann::json{{"ok", true}, {"frame", 0}, {"cheap", "here"}}));
+    EXPECT_EQ(built, 1) << "a field not asked for is not built";
+    EXPECT_EQ(Run({{"cmd", "state"}, {"fields", nlohmann::json::array()}}), (nlohmann::json{{"ok", true}}));
+
+    for (const nlohmann::json& fields : {nlohmann::json("car"), nlohmann::json({"car", 3}), nlohmann::json({{"car", 1}})}) {
+        SCOPED_TRACE(fields.dump());
+        const auto refused = Run({{"cmd", "state"}, {"fields", fields}});
+        EXPECT_EQ(refused["ok"], false);
+        EXPECT_NE(refused["error"].get<std::string>().find("fields"), std::string::npos);
+    }
+    engine::StateRegistry::Remove("costly");
+    engine::StateRegistry::Remove("cheap");
 }
 
 }  // namespace
