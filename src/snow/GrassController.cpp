@@ -116,21 +116,57 @@ void GrassController::GenerateBatchedMatrices() {
         const int first = BATCH_MAX * i;
         f.batchedMatrices.emplace_back(f.matrices.data() + first, std::min(BATCH_MAX, f.count - first));
     }
+    f.liveInBatch.assign(f.batchedMatrices.size(), {});
+    f.batchChanged.assign(f.batchedMatrices.size(), true);
 }
 
-void GrassController::Draw() const {
+std::span<const std::uint32_t> GrassController::LiveTufts(std::size_t batch) {
+    Field& f = *field_;
+    if (f.batchChanged[batch]) {
+        RebuildLiveList(batch);
+    }
+    return f.liveInBatch[batch];
+}
+
+void GrassController::RebuildLiveList(std::size_t batch) {
+    Field& f = *field_;
+    std::vector<std::uint32_t>& live = f.liveInBatch[batch];
+    live.clear();
+    const int first = static_cast<int>(batch) * BATCH_MAX;
+    const int end = first + static_cast<int>(f.batchedMatrices[batch].size());
+    for (int i = first; i < end; ++i) {
+        if (!f.removedIndexes[i]) {
+            live.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    // A cleared batch gives its memory back: it never fills again before the next layout.
+    if (live.empty()) {
+        live.shrink_to_fit();
+    }
+    f.batchChanged[batch] = false;
+}
+
+void GrassController::Draw() {
     if (!mesh || !material) {
         return;  // reported when laid out
     }
+    Field& f = *field_;
     if (drawInstanced) {
-        // The draw copies the matrices, so each batch is read straight from the master array.
-        for (const std::span<const glm::mat4>& batch : field_->batchedMatrices) {
-            engine::Graphics::DrawMeshInstanced(mesh, material, batch.data(), static_cast<int>(batch.size()), 0);
+        // Only live tufts are drawn: a cleared one would still cost nearly a live one's work on the GPU.
+        // The draw copies the picked matrices straight from the master array.
+        drawLists_.clear();
+        for (std::size_t b = 0; b < f.batchedMatrices.size(); ++b) {
+            if (const auto live = LiveTufts(b); !live.empty()) {
+                drawLists_.push_back(live);
+            }
         }
+        engine::Graphics::DrawMeshInstanced(mesh, material, f.matrices.data(), drawLists_, 0);
         return;
     }
-    for (const glm::mat4& matrix : field_->matrices) {
-        engine::Graphics::DrawMesh(mesh, matrix, material, 0);
+    for (int i = 0; i < f.count; ++i) {
+        if (!f.removedIndexes[i]) {
+            engine::Graphics::DrawMesh(mesh, f.matrices[i], material, 0);
+        }
     }
 }
 
@@ -176,6 +212,7 @@ void GrassController::RemoveInstance(int index) {
     Field& f = *field_;
     f.matrices[index] = RemovedMatrix();
     f.removedIndexes[index] = true;
+    f.batchChanged[index / BATCH_MAX] = true;
     ++f.destroyed;
 }
 
@@ -189,7 +226,11 @@ void GrassController::GetMatricesAndRemovedIndices(const std::vector<glm::mat4>*
 
 std::size_t GrassController::memoryBytes() const {
     const Field& f = *field_;
-    return f.matrices.capacity() * sizeof(glm::mat4) + (f.removedIndexes.capacity() + 7) / 8 +
+    std::size_t live = f.liveInBatch.capacity() * sizeof(std::vector<std::uint32_t>) + (f.batchChanged.capacity() + 7) / 8;
+    for (const auto& list : f.liveInBatch) {
+        live += list.capacity() * sizeof(std::uint32_t);
+    }
+    return live + f.matrices.capacity() * sizeof(glm::mat4) + (f.removedIndexes.capacity() + 7) / 8 +
            f.batchedMatrices.capacity() * sizeof(std::span<const glm::mat4>) + f.grid.memoryBytes() +
            f.hits.capacity() * sizeof(int);
 }

@@ -65,6 +65,9 @@ public:
                                       const std::vector<bool>*& outRemoved) const;
     // The draw batches: views of `matrices`, so every draw sees the master array as it is then.
     const std::vector<std::span<const glm::mat4>>& batches() const { return field_->batchedMatrices; }
+    // The indices (into `matrices`) of batch `batch`'s live tufts, which the draw reads; rebuilt only when a
+    // tuft of that batch was removed since the last look.
+    std::span<const std::uint32_t> LiveTufts(std::size_t batch);
 
     // Memory the field holds for its tufts (arrays, batches and clearing index).
     std::size_t memoryBytes() const;
@@ -79,7 +82,8 @@ private:
     void LayOutPoints(std::vector<glm::vec2>& points) const;
     glm::mat4 TuftMatrix(const glm::vec2& point) const;
     void GenerateBatchedMatrices();
-    void Draw() const;
+    void RebuildLiveList(std::size_t batch);
+    void Draw();
     void CheckDestroyers();
     void RemoveInstance(int index);
     // Removes the tuft and tells the listeners; false when a listener laid the field out again meanwhile.
@@ -92,10 +96,13 @@ private:
         std::vector<glm::mat4> matrices;  // one per tuft, in layout order
         std::vector<std::span<const glm::mat4>> batchedMatrices;
         std::vector<bool> removedIndexes;
+        std::vector<std::vector<std::uint32_t>> liveInBatch;  // per batch, its live tufts' indices
+        std::vector<bool> batchChanged;                       // a tuft was removed since its list was made
         TuftGrid grid;             // finds the tufts near a clearing volume
         std::vector<int> hits;     // reused by every clearing pass
         std::uint64_t layout = 0;  // bumped by every layout
     };
 
     engine::FreshOnCopy<Field> field_;
+    std::vector<std::span<const std::uint32_t>> drawLists_;  // this frame's non-empty live lists
 };

@@ -56,6 +56,61 @@ TEST_F(GrassDraw, InstancedDrawsEveryBatchFromTheMasterArray) {
     EXPECT_EQ(Drawn(entries[1], 0), (*matrices)[1023]);
 }
 
+TEST_F(GrassDraw, OnlyLiveTuftsAreDrawnInAsFewCallsAsTheyFit) {
+    GrassController& field = Field({0.5f, 1023.5f});  // 4096 tufts: four batches of 1023 and one of 4
+    ASSERT_EQ(field.batches().size(), 5u);
+    const std::vector<glm::vec3> positions = TuftPositions(field);
+    const std::vector<glm::mat4>* matrices = nullptr;
+    const std::vector<bool>* removed = nullptr;
+    field.GetMatricesAndRemovedIndices(matrices, removed);
+    const std::vector<glm::mat4> laid = *matrices;
+
+    // The whole third batch goes, every third tuft of the first and the very last tuft.
+    const auto clear = [&](const std::vector<int>& indices) {
+        for (int i : indices) {
+            stage.Destroyer(positions[i], 0.01f);
+        }
+        stage.Frame();
+    };
+    std::vector<int> gone;
+    for (int i = 0; i < 4096; ++i) {
+        if ((i >= 2046 && i < 3069) || (i < 1023 && i % 3 == 0) || i == 4095) {
+            gone.push_back(i);
+        }
+    }
+    clear(gone);
+    const auto liveDrawn = [&] {
+        std::vector<glm::mat4> drawn;
+        const auto entries = DrawnFrame();
+        for (const auto& entry : entries) {
+            EXPECT_TRUE(entry.instanced);
+            EXPECT_LE(entry.count, 1023);
+            for (int k = 0; k < entry.count; ++k) {
+                drawn.push_back(Drawn(entry, k));
+            }
+        }
+        EXPECT_EQ(entries.size(), (drawn.size() + 1022) / 1023) << "as few calls as the live tufts fit in";
+        return drawn;
+    };
+    const auto expected = [&] {
+        std::vector<glm::mat4> live;
+        for (int i = 0; i < 4096; ++i) {
+            if (!(*removed)[i]) {
+                live.push_back(laid[i]);
+            }
+        }
+        return live;
+    };
+    ASSERT_EQ(field.GetRemainingObjects(), 4096 - static_cast<int>(gone.size()));
+    EXPECT_TRUE(field.LiveTufts(2).empty());
+    EXPECT_EQ(liveDrawn(), expected()) << "the live tufts in layout order, the cleared ones left out";
+
+    clear({1, 1024, 4094});  // one batch that changed already, one that did not, and the last
+    EXPECT_EQ(liveDrawn(), expected());
+    field.DestroyAllGrass();
+    EXPECT_TRUE(DrawnFrame().empty()) << "a cleared field draws nothing";
+}
+
 TEST_F(GrassDraw, WithoutInstancingEachTuftIsOneDraw) {
     GrassController& field = Field({1, 1});
     stage.Frame();  // started: the device decides
@@ -89,8 +144,7 @@ TEST_F(GrassDraw, AFrameDrawsBeforeItClearsAndTheDebugKeyLaysOutLast) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_NE(Drawn(entries[0], 0)[0][0], 0.0f) << "drawn whole in the frame that clears it";
     EXPECT_EQ(events, 1);
-    entries = DrawnFrame();
-    EXPECT_EQ(Drawn(entries[0], 0)[0][0], 0.0f) << "then as nothing";
+    EXPECT_TRUE(DrawnFrame().empty()) << "then not at all";
 
     engine::Input::QueueKey(engine::KeyCode::G, true);
     engine::Input::BeginFrame();

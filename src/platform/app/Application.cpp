@@ -16,6 +16,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/random/Random.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/Paths.h"
@@ -33,6 +34,7 @@ Application::~Application() {
     AudioSystem::Shutdown();
     UiSystem::Uninstall();
     Renderer::Uninstall();  // its GL objects go before the context does
+    DrawQueue::Instance().SetKeepsInstanceMatrices(true);
     if (current_ == this) {
         current_ = nullptr;
     }
@@ -78,6 +80,8 @@ bool Application::SetUp(std::string& error) {
         Device::SetScreenSize(options_.windowWidth, options_.windowHeight);
     }
     Renderer::Install(engine_, Renderer::CreateBackend(options_.headless));
+    // Headless nothing is drawn: instanced draws are only counted, their matrices never copied.
+    DrawQueue::Instance().SetKeepsInstanceMatrices(!options_.headless);
     UiSystem::Install(engine_, Renderer::Current());
     RegisterState();
     SetUpDriver();

@@ -23,7 +23,7 @@ public:
     static constexpr const char* kDefaultPackageIdentifier = "com.snowsweep.game";
     static constexpr int kDefaultScreenWidth = 540;
     static constexpr int kDefaultScreenHeight = 960;
-    static constexpr std::size_t kKeptPulses = 256;  // snow cutting pulses often; older ones are only counted
+    static constexpr std::size_t kKeptPulses = 64;   // snow cutting pulses often; older ones are only counted
 
     static PlatformKind Platform();
     static void SetPlatform(PlatformKind kind);

@@ -50,7 +50,7 @@ void DrawList::Issue(RenderBackend& backend, FrameStats& stats) const {
 }
 
 void DrawList::IssueItem(const Item& item, RenderBackend& backend, FrameStats& stats) const {
-    const glm::mat4* models = item.source->data() + item.first;
+    const glm::mat4* models = item.first >= 0 ? item.source->data() + item.first : nullptr;
     if (item.instanced) {
         const glm::vec4* colors = item.firstColor >= 0 ? colors_.data() + item.firstColor : nullptr;
         backend.DrawInstanced(*item.mesh, *item.material, models, colors, item.count);

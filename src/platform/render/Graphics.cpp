@@ -25,6 +25,19 @@ void Graphics::DrawMesh(std::shared_ptr<const Mesh> mesh, const glm::mat4& matri
     }
 }
 
+namespace {
+
+bool AllowsInstancing(const Mesh& mesh, const Material& material) {
+    if (material.enableInstancing) {
+        return true;
+    }
+    Log::Error("Graphics.DrawMeshInstanced: material \"" + material.name() + "\" of mesh \"" + mesh.name() +
+               "\" does not allow instancing (enableInstancing is off); nothing drawn");
+    return false;
+}
+
+}  // namespace
+
 void Graphics::DrawMeshInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
                                  const glm::mat4* matrices, int count, int layer) {
     if (!CanDraw("DrawMeshInstanced", mesh.get(), material.get()) || count == 0) {
@@ -36,12 +49,17 @@ void Graphics::DrawMeshInstanced(std::shared_ptr<const Mesh> mesh, std::shared_p
                    " matrices; nothing drawn");
         return;
     }
-    if (!material->enableInstancing) {
-        Log::Error("Graphics.DrawMeshInstanced: material \"" + material->name() +
-                   "\" does not allow instancing (enableInstancing is off); nothing drawn");
-        return;
+    if (AllowsInstancing(*mesh, *material)) {
+        DrawQueue::Instance().Add(std::move(mesh), std::move(material), matrices, count, layer, true);
     }
-    DrawQueue::Instance().Add(std::move(mesh), std::move(material), matrices, count, layer, true);
+}
+
+void Graphics::DrawMeshInstanced(const std::shared_ptr<const Mesh>& mesh,
+                                 const std::shared_ptr<const Material>& material, const glm::mat4* matrices,
+                                 std::span<const std::span<const std::uint32_t>> picks, int layer) {
+    if (CanDraw("DrawMeshInstanced", mesh.get(), material.get()) && matrices && AllowsInstancing(*mesh, *material)) {
+        DrawQueue::Instance().AddPicked(mesh, material, matrices, picks, layer, kMaxInstancesPerCall);
+    }
 }
 
 }  // namespace engine

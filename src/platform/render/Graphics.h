@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include <glm/glm.hpp>
 
@@ -22,6 +24,11 @@ public:
     // The matrices are copied, so the array may be reused at once. A count of 0 draws nothing.
     static void DrawMeshInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
                                   const glm::mat4* matrices, int count, int layer = 0);
+    // The matrices `matrices[i]` for every i of the lists of `picks` (a compacted list of the live ones of a
+    // larger array), in as few instanced draw calls as the instance limit allows. None picked draws nothing.
+    static void DrawMeshInstanced(const std::shared_ptr<const Mesh>& mesh,
+                                  const std::shared_ptr<const Material>& material, const glm::mat4* matrices,
+                                  std::span<const std::span<const std::uint32_t>> picks, int layer = 0);
 };
 
 }  // namespace engine

@@ -168,6 +168,10 @@ void Renderer::CollectQueued(const Camera& camera, const glm::mat4& view) {
         if (!camera.DrawsLayer(entry.layer)) {
             continue;
         }
+        if (entry.firstMatrix < 0) {  // counted only: nothing draws this queue
+            list_.AddInstanced(*entry.mesh, *entry.material, queue.matrices(), -1, entry.count, 0.0f);
+            continue;
+        }
         const glm::mat4& firstModel = queue.matrices()[entry.firstMatrix];
         const float depth = entry.material->transparent() ? DepthOf(view, glm::vec3(firstModel[3])) : 0.0f;
         if (entry.instanced) {

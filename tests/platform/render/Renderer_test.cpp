@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <numeric>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "RenderTestScene.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StateRegistry.h"
+#include "platform/render/DrawQueue.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -205,6 +209,31 @@ TEST_F(RendererTest, OverlaysDrawOnTheScreenAfterTheCamerasInTheirOrder) {
     EXPECT_FALSE(Recorder().passes[1].depthTest);
     EXPECT_EQ(seenSize, glm::ivec2(540, 960));
     EXPECT_EQ(renderer.stats().drawCalls, 3);
+}
+
+TEST_F(RendererTest, WhereNothingDrawsInstancedDrawsAreCountedWithoutCopyingTheirMatrices) {
+    TopDownCamera();
+    engine::Renderer headless{std::make_unique<engine::NullRenderBackend>()};
+    auto& queue = engine::DrawQueue::Instance();
+    queue.SetKeepsInstanceMatrices(false);
+    const auto tuft = MeshFactory::Cone(0.1f, 0.2f, 5);
+    auto snow = Material::Create("snow");
+    snow->enableInstancing = true;
+    const std::vector<glm::mat4> matrices(3000, glm::mat4(1.0f));
+    std::vector<std::uint32_t> first(1000), second(600);
+    std::iota(first.begin(), first.end(), 0u);
+    std::iota(second.begin(), second.end(), 2000u);
+    const std::vector<std::span<const std::uint32_t>> picks = {first, second};
+    Frame();
+    Graphics::DrawMeshInstanced(tuft, snow, matrices.data(), picks);
+    Graphics::DrawMeshInstanced(tuft, snow, matrices.data(), 10);
+    EXPECT_TRUE(queue.matrices().empty());
+    headless.RenderFrame();
+    queue.SetKeepsInstanceMatrices(true);
+
+    EXPECT_EQ(headless.stats().instancedDrawCalls, 3) << "1600 picked take two calls, the 10 one";
+    EXPECT_EQ(headless.stats().instances, 1610);
+    EXPECT_EQ(headless.stats().triangles, 1610LL * tuft->triangleCount());
 }
 
 TEST(RendererInstall, TheEngineRendersEachFrameAndTheStateDumpReportsTheStatistics) {
