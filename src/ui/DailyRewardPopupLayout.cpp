@@ -25,7 +25,10 @@ namespace {
 constexpr glm::vec2 TOP{0.5f, 1.0f};
 constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
-constexpr glm::vec2 CARD{920.0f, 1560.0f};
+// The card's ribbon stays below the coin counter (its bottom 133 units under the top) and the card above
+// the debug menu's corner button.
+constexpr glm::vec2 CARD{920.0f, 1480.0f};
+constexpr float CARD_Y = -100.0f;
 constexpr glm::vec2 ROW{820.0f, 150.0f};
 constexpr float ROW_SPACING = 18.0f;
 constexpr float DAY_WIDTH = 200.0f;
@@ -80,7 +83,7 @@ engine::GameObject& BuildItemTemplate(engine::GameObject& popup) {
 }
 
 void BuildList(engine::GameObject& card, DailyRewardPopup& popup) {
-    engine::GameObject& list = UIFactory::Element(card, "RewardList", {TOP, {0.0f, -615.0f}, {ROW.x, 900.0f}});
+    engine::GameObject& list = UIFactory::Element(card, "RewardList", {TOP, {0.0f, -590.0f}, {ROW.x, 900.0f}});
     auto& layout = list.AddComponent<engine::VerticalLayoutGroup>();
     layout.spacing = ROW_SPACING;
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -154,7 +157,7 @@ void BuildButtons(engine::GameObject& card, DailyRewardPopup& popup) {
 DailyRewardPopup& DailyRewardPopupLayout::Build(engine::GameObject& canvas) {
     engine::GameObject& root = UIFactory::Fill(canvas, "DailyRewardPopup");
     auto& popup = root.AddComponent<DailyRewardPopup>();
-    engine::GameObject& card = PopupFrame::Card(root, CARD);
+    engine::GameObject& card = PopupFrame::Card(root, CARD, CARD_Y);
     BuildList(card, popup);
     BuildButtons(card, popup);
     PopupFrame::Title(card, ButtonColor::Orange, UIFactory::Localized("daily_reward"));

@@ -13,9 +13,9 @@ constexpr float CLOSE = 130.0f;
 
 }  // namespace
 
-engine::GameObject& PopupFrame::Card(engine::GameObject& root, const glm::vec2& size) {
+engine::GameObject& PopupFrame::Card(engine::GameObject& root, const glm::vec2& size, float y) {
     UIFactory::Veil(root);
-    return UIFactory::Card(root, "Card", {CENTRE, {0.0f, 40.0f}, size});
+    return UIFactory::Card(root, "Card", {CENTRE, {0.0f, y}, size});
 }
 
 engine::Text& PopupFrame::Title(engine::GameObject& card, ButtonColor color, const std::string& text) {

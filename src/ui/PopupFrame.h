@@ -15,7 +15,8 @@ class UIButton;
 // over its top edge. The ribbon and the close button are added last, so they lie over the card's edge.
 class PopupFrame {
 public:
-    static engine::GameObject& Card(engine::GameObject& root, const glm::vec2& size);
+    // The card a little above the middle, or `y` from it (a tall card lower, so its ribbon clears the coins).
+    static engine::GameObject& Card(engine::GameObject& root, const glm::vec2& size, float y = 40.0f);
     // The title on its ribbon; returns the ribbon's label.
     static engine::Text& Title(engine::GameObject& card, ButtonColor color, const std::string& text);
     static UIButton& Close(engine::GameObject& card, std::function<void()> onClick);

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(context.Create(error)) << error;
         backend = std::make_unique<engine::GlRenderBackend>();
         ASSERT_TRUE(backend->ok());
-        engine::Device::SetScreenSize(kScreen.x, kScreen.y);
+        engine::Device::SetWindowSize(kScreen.x, kScreen.y);
         scene.Activate();
         Build();
     }

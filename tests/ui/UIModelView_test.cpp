@@ -54,7 +54,7 @@ TEST_F(UIModelViewTest, ThePictureFollowsTheElementOnScreenAndIsDrawnOnlyWhileIt
     ASSERT_NE(image->sprite, nullptr);
     EXPECT_EQ(image->sprite->size(), glm::vec2(400.0f, 300.0f)) << "half a pixel per canvas unit on this screen";
     EXPECT_FALSE(image->raycastTarget);
-    engine::Device::SetScreenSize(1080, 1920);
+    engine::Device::SetWindowSize(1080, 1920);
     Frames(1);
     EXPECT_EQ(image->sprite->size(), glm::vec2(800.0f, 600.0f));
 

@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override {
         GameDataTest::SetUp();
-        engine::Device::SetScreenSize(540, 960);
+        engine::Device::SetWindowSize(540, 960);
         engine::Input::Reset();
         engine::AudioSystem::Reset();
         ResetSingletons();

@@ -172,7 +172,7 @@ TEST_F(PlayerTest, FallingBelowTheArenaFailsTheLevelOnceTheCarHasStarted) {
 }
 
 TEST_F(PlayerTest, TouchesSteerByScreenHalfWithTheMiddleSteeringLeft) {
-    engine::Device::SetScreenSize(540, 960);
+    engine::Device::SetWindowSize(540, 960);
     struct Case {
         float x;
         int input;

@@ -77,7 +77,7 @@ bool Application::SetUp(std::string& error) {
         // Vsync is not always there (virtual displays); never spin faster than a phone would.
         Time::SetTargetFrameRate(kDefaultWindowFrameRate);
     } else {
-        Device::SetScreenSize(options_.windowWidth, options_.windowHeight);
+        Device::SetWindowSize(options_.windowWidth, options_.windowHeight);
     }
     Renderer::Install(engine_, Renderer::CreateBackend(options_.headless));
     // Headless nothing is drawn: instanced draws are only counted, their matrices never copied.
@@ -224,6 +224,14 @@ void Application::CaptureIfRequested() {
         return;
     }
     captureResult_ = {{"path", path}, {"width", image.width}, {"height", image.height}};
+}
+
+void Application::ResizeWindow(int width, int height) {
+    if (window_) {
+        window_->Resize(width, height);
+    } else {
+        Device::SetWindowSize(width, height);
+    }
 }
 
 nlohmann::json Application::TakeCaptureResult() {

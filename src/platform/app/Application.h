@@ -43,6 +43,8 @@ public:
     bool headless() const { return options_.headless; }
     Engine& engine() { return engine_; }
     Window* window() { return window_.get(); }
+    // The window's new size at once (headless: the size the game is told of).
+    void ResizeWindow(int width, int height);
 
     static Application* Current() { return current_; }
 

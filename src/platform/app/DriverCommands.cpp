@@ -11,6 +11,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/AutomationDriver.h"
 #include "platform/app/StateRegistry.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
@@ -22,6 +23,8 @@ namespace {
 
 using Answer = AutomationDriver::Answer;
 using nlohmann::json;
+
+constexpr int kMaxWindowSide = 16384;
 
 Answer KeyCommand(const json& command) {
     const auto name = AutomationDriver::Field<std::string>(command, "key");
@@ -55,7 +58,7 @@ Answer TouchCommand(const json& command) {
     } else {
         throw DriverError("\"phase\" is \"down\", \"move\" or \"up\", not \"" + phase + "\"");
     }
-    Input::QueueTouch(finger, {x, y}, p);
+    Input::QueueTouch(finger, Device::Fit().ToScreen({x, y}), p);
     return Answer::object();
 }
 
@@ -147,6 +150,17 @@ Answer State(const json& command) {
     return state;
 }
 
+Answer ResizeWindow(const json& command, Application& app) {
+    const auto width = AutomationDriver::Field<int>(command, "width");
+    const auto height = AutomationDriver::Field<int>(command, "height");
+    if (width < 1 || height < 1 || width > kMaxWindowSide || height > kMaxWindowSide) {
+        throw DriverError("\"width\" and \"height\" are 1.." + std::to_string(kMaxWindowSide) + " pixels");
+    }
+    app.ResizeWindow(width, height);
+    const ScreenFit& fit = Device::Fit();
+    return {{"window", {fit.window.x, fit.window.y}}, {"screen", {fit.origin.x, fit.origin.y, fit.size.x, fit.size.y}}};
+}
+
 }  // namespace
 
 void DriverCommands::Register(AutomationDriver& driver, Application& app) {
@@ -157,6 +171,7 @@ void DriverCommands::Register(AutomationDriver& driver, Application& app) {
     driver.RegisterCommand("config", Config);
     UiSystem::RegisterDriverCommands(driver);
     driver.RegisterCommand("screenshot", [&app, &driver](const json& c) { return Screenshot(c, app, driver); });
+    driver.RegisterCommand("window", [&app](const json& c) { return ResizeWindow(c, app); });
     driver.RegisterCommand("state", State);
 }
 

@@ -70,7 +70,7 @@ bool Window::Open(const std::string& title, int width, int height, bool fullscre
 
 void Window::HandleResize() {
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
-    Device::SetScreenSize(width_, height_);
+    Device::SetWindowSize(width_, height_);
 }
 
 bool Window::PollEvents() {
@@ -108,7 +108,8 @@ bool Window::PollEvents() {
                 SDL_GetMouseState(&x, &y);
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(window_, &ww, &wh);
-                const glm::vec2 pos(x * static_cast<float>(width_) / ww, height_ - y * static_cast<float>(height_) / wh);
+                const glm::vec2 pos = Device::Fit().ToScreen(
+                    {x * static_cast<float>(width_) / ww, height_ - y * static_cast<float>(height_) / wh});
                 const TouchPhase phase = e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began
                                          : e.type == SDL_MOUSEBUTTONUP ? TouchPhase::Ended
                                                                        : TouchPhase::Moved;
@@ -119,7 +120,7 @@ bool Window::PollEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                const glm::vec2 pos(e.tfinger.x * width_, (1.0f - e.tfinger.y) * height_);
+                const glm::vec2 pos = Device::Fit().ToScreen({e.tfinger.x * width_, (1.0f - e.tfinger.y) * height_});
                 const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;
@@ -136,6 +137,11 @@ void Window::Clear(const glm::vec4& color) {
     glViewport(0, 0, width_, height_);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    HandleResize();
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

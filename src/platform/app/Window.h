@@ -20,6 +20,8 @@ public:
     // Returns false once the player closed the window.
     bool PollEvents();
     void Clear(const glm::vec4& color);
+    // Asks for a new size; the game sees whatever size the system gave.
+    void Resize(int width, int height);
     void Present();
 
     int width() const { return width_; }

@@ -17,8 +17,7 @@ struct DeviceState {
     std::vector<std::string> openedUrls;
     std::deque<VibrationPulse> pulses;
     std::int64_t pulseCount = 0;
-    int screenWidth = Device::kDefaultScreenWidth;
-    int screenHeight = Device::kDefaultScreenHeight;
+    ScreenFit fit = ScreenFit::For(Device::kDefaultScreenWidth, Device::kDefaultScreenHeight);
 };
 
 DeviceState s;
@@ -51,9 +50,11 @@ const std::deque<VibrationPulse>& Device::Pulses() { return s.pulses; }
 
 std::int64_t Device::PulseCount() { return s.pulseCount; }
 
-int Device::ScreenWidth() { return s.screenWidth; }
+int Device::ScreenWidth() { return s.fit.size.x; }
 
-int Device::ScreenHeight() { return s.screenHeight; }
+int Device::ScreenHeight() { return s.fit.size.y; }
+
+const ScreenFit& Device::Fit() { return s.fit; }
 
 void Device::Reset() { s = DeviceState{}; }
 
@@ -91,10 +92,9 @@ void Device::Vibrate(int strength) {
     }
 }
 
-void Device::SetScreenSize(int width, int height) {
+void Device::SetWindowSize(int width, int height) {
     if (width > 0 && height > 0) {
-        s.screenWidth = width;
-        s.screenHeight = height;
+        s.fit = ScreenFit::For(width, height);
     }
 }
 
@@ -106,7 +106,9 @@ nlohmann::json Device::StateJson() {
     return {
         {"platform", PlatformName(s.platform)},
         {"packageIdentifier", s.packageIdentifier},
-        {"screen", {{"width", s.screenWidth}, {"height", s.screenHeight}}},
+        {"screen", {{"width", s.fit.size.x}, {"height", s.fit.size.y}}},
+        {"window", {{"width", s.fit.window.x}, {"height", s.fit.window.y}}},
+        {"screenOrigin", {s.fit.origin.x, s.fit.origin.y}},
         {"supportsInstancing", SupportsInstancing()},
         {"openedUrls", s.openedUrls},
         {"vibrations", pulses},

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/ScreenFit.h"
+
 namespace engine {
 
 enum class PlatformKind { Desktop, Android, iOS };
@@ -16,7 +18,7 @@ struct VibrationPulse {
     double time = 0.0;  // unscaled engine time when it was asked for
 };
 
-// The device the game runs on: platform kind, package id, store links, vibration and screen size.
+// The device the game runs on: platform kind, package id, store links, vibration, window and screen size.
 // Everything asked of it is recorded for the automation driver's state.
 class Device {
 public:
@@ -42,10 +44,12 @@ public:
     static const std::deque<VibrationPulse>& Pulses();
     static std::int64_t PulseCount();
 
+    // The game's screen: the part of the window it draws in and takes touches on (see ScreenFit).
     static int ScreenWidth();
     static int ScreenHeight();
+    static const ScreenFit& Fit();
     // A size that is not positive (a minimised window) keeps the last one.
-    static void SetScreenSize(int width, int height);
+    static void SetWindowSize(int width, int height);
 
     static bool SupportsInstancing() { return true; }
 

@@ -61,16 +61,19 @@ void GlRenderBackend::BeginPass(const PassSetup& setup, const ViewConstants& vie
     }
     passTarget_ = setup.target ? &FramebufferFor(*setup.target) : nullptr;
     glBindFramebuffer(GL_FRAMEBUFFER, passTarget_ ? passTarget_->drawFramebuffer() : 0);
-    glViewport(0, 0, setup.size.x, setup.size.y);
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(setup.origin.x, setup.origin.y, setup.size.x, setup.size.y);
     state_ = {};
     SetState(false, true, true, false);  // clearing depth needs depth writes on
     if (setup.clear != CameraClear::Nothing) {
+        // A clear ignores the viewport: held to it, the window's bars beside the screen stay.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(setup.origin.x, setup.origin.y, setup.size.x, setup.size.y);
         const glm::vec4& c = setup.clearColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(setup.clear == CameraClear::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
                                                        : GL_DEPTH_BUFFER_BIT);
     }
+    glDisable(GL_SCISSOR_TEST);
     Switch(GL_DEPTH_TEST, setup.depthTest);
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);

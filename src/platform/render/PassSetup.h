@@ -14,6 +14,7 @@ struct PassSetup {
     CameraClear clear = CameraClear::SolidColor;
     glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     bool depthTest = true;  // overlays draw without
+    glm::ivec2 origin{0, 0};  // where the pass's picture starts in the target (the screen's place in the window)
 };
 
 }  // namespace engine

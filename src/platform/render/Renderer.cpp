@@ -135,7 +135,8 @@ void Renderer::RenderPass(Camera& camera) {
     }
     const ViewConstants view = ViewFor(camera, light_);
     Collect(camera, view.view);
-    backend_->BeginPass({target, size, camera.clearFlags, camera.backgroundColor, true}, view);
+    backend_->BeginPass({target, size, camera.clearFlags, camera.backgroundColor, true, target ? glm::ivec2(0) : Device::Fit().origin},
+                        view);
     list_.Issue(*backend_, frame_);
     backend_->EndPass();
     ++frame_.cameras;
@@ -216,7 +217,7 @@ void Renderer::RenderOverlays() {
     ViewConstants view;
     view.projection = glm::orthoLH_NO(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
     view.light = light_;
-    backend_->BeginPass({nullptr, size, CameraClear::Nothing, glm::vec4(0.0f), false}, view);
+    backend_->BeginPass({nullptr, size, CameraClear::Nothing, glm::vec4(0.0f), false, Device::Fit().origin}, view);
     OverlayContext context(*backend_, frame_, size);
     for (const OverlayEntry& overlay : overlays_) {
         overlay.draw(context);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -93,17 +94,33 @@ void Text::Populate(UiMeshBuilder& builder, const Rect& rect) const {
     AddGlyphs(builder, layout, glm::vec2(0.0f), color);
 }
 
+Rect Text::GlyphQuad(const TextLayout::PlacedGlyph& placed, float unitsPerPixel, const glm::vec2& offset) {
+    const Glyph& g = *placed.glyph;
+    const glm::vec2 min = placed.origin + offset + glm::vec2(g.bearing.x, g.bearing.y - g.size.y) * unitsPerPixel;
+    return {min, min + g.size * unitsPerPixel};
+}
+
+Rect Text::InkRect() const {
+    const TextLayout layout = Layout();
+    std::optional<Rect> ink;
+    for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
+        if (placed.glyph->page) {
+            const Rect quad = GlyphQuad(placed, layout.unitsPerPixel(), glm::vec2(0.0f));
+            ink = ink ? ink->Union(quad) : quad;
+        }
+    }
+    return ink.value_or(Rect{});
+}
+
 void Text::AddGlyphs(UiMeshBuilder& builder, const TextLayout& layout, const glm::vec2& offset,
                      const glm::vec4& tint) const {
-    const float unit = layout.unitsPerPixel();
     for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
         const Glyph& g = *placed.glyph;
         if (!g.page) {
             continue;
         }
-        const glm::vec2 min = placed.origin + offset + glm::vec2(g.bearing.x, g.bearing.y - g.size.y) * unit;
         builder.SetTexture(g.page);
-        builder.AddQuad({min, min + g.size * unit}, g.uv, tint);
+        builder.AddQuad(GlyphQuad(placed, layout.unitsPerPixel(), offset), g.uv, tint);
     }
 }
 

@@ -39,6 +39,8 @@ public:
     float preferredHeight() const;
     // The text laid out in its rectangle as it is drawn.
     TextLayout Layout() const;
+    // What the glyphs cover in own units (the effect left out); empty without glyphs.
+    Rect InkRect() const;
 
     void Populate(UiMeshBuilder& builder, const Rect& rect) const override;
 
@@ -51,6 +53,8 @@ private:
     float OwnPixelsPerUnit() const;
     void AddGlyphs(UiMeshBuilder& builder, const TextLayout& layout, const glm::vec2& offset,
                    const glm::vec4& tint) const;
+    // The quad one glyph is drawn in.
+    static Rect GlyphQuad(const TextLayout::PlacedGlyph& placed, float unitsPerPixel, const glm::vec2& offset);
 };
 
 }  // namespace engine

@@ -25,6 +25,11 @@ bool HasPointerHandler(const GameObject& object) {
            !EventHandlerLookup::On<IPointerClickHandler>(object).empty();
 }
 
+nlohmann::json InWindow(const Rect& screenRect) {
+    const glm::vec2 min = Device::Fit().ToWindow(screenRect.min);
+    return {min.x, min.y, screenRect.width(), screenRect.height()};
+}
+
 std::string Point(const glm::vec2& p) {
     char text[64];
     std::snprintf(text, sizeof text, "(%.1f, %.1f)", p.x, p.y);
@@ -49,7 +54,12 @@ std::vector<UiElementInfo> UiInspector::VisibleElements() {
         if (alpha <= 0.0f || bounds.empty() || !bounds.Overlaps(screen) || (text && text->text.empty())) {
             return;
         }
-        visible.push_back({UiElementPath::Of(*node.object), bounds, alpha, text ? text->text : std::string(), text != nullptr});
+        Rect ink;
+        if (text) {
+            ink = UiTreeWalker::ScreenBounds(node, text->InkRect());
+            ink = node.clip ? ink.Intersect(*node.clip) : ink;
+        }
+        visible.push_back({UiElementPath::Of(*node.object), bounds, alpha, text ? text->text : std::string(), text != nullptr, ink});
     });
     return visible;
 }
@@ -84,32 +94,44 @@ std::string UiInspector::ClickProblem(GameObject& element) {
     return {};
 }
 
-std::vector<std::string> UiInspector::ClickableTargets() {
+std::vector<GameObject*> UiInspector::ClickableElements() {
     std::vector<GameObject*> candidates;
     UiTreeWalker::WalkAll([&](const UiNode& node) {
         if (node.interactable && HasPointerHandler(*node.object)) {
             candidates.push_back(node.object);
         }
     });
+    std::erase_if(candidates, [](GameObject* c) { return !ClickProblem(*c).empty(); });
+    return candidates;
+}
+
+std::vector<std::string> UiInspector::ClickableTargets() {
     std::vector<std::string> clickable;
-    for (GameObject* c : candidates) {
-        if (ClickProblem(*c).empty()) {
-            clickable.push_back(UiElementPath::Of(*c));
-        }
+    for (GameObject* c : ClickableElements()) {
+        clickable.push_back(UiElementPath::Of(*c));
     }
     return clickable;
 }
 
 nlohmann::json UiInspector::StateJson() {
     nlohmann::json visible = nlohmann::json::array();
+    nlohmann::json visibleRects = nlohmann::json::array();
     nlohmann::json labels = nlohmann::json::array();
     for (const UiElementInfo& e : VisibleElements()) {
         visible.push_back(e.path);
+        visibleRects.push_back(InWindow(e.isLabel ? e.inkRect : e.screenRect));
         if (e.isLabel) {
-            labels.push_back({{"path", e.path}, {"text", e.text}});
+            labels.push_back({{"path", e.path}, {"text", e.text}, {"rect", InWindow(e.inkRect)}});
         }
     }
-    return {{"visible", visible}, {"labels", labels}, {"clickable", ClickableTargets()}};
+    nlohmann::json clickable = nlohmann::json::array();
+    nlohmann::json clickableRects = nlohmann::json::array();
+    for (GameObject* element : ClickableElements()) {
+        clickable.push_back(UiElementPath::Of(*element));
+        clickableRects.push_back(InWindow(element->GetComponent<RectTransform>()->ScreenRect()));
+    }
+    return {{"visible", visible},     {"visibleRects", visibleRects},    {"labels", labels},
+            {"clickable", clickable}, {"clickableRects", clickableRects}};
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/app/AutomationDriver.h"
 #include "platform/app/Engine.h"
 #include "platform/app/StateRegistry.h"
+#include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/EventSystem.h"
@@ -46,7 +47,8 @@ AutomationDriver::Answer Click(const nlohmann::json& command) {
     }
     const glm::vec2 centre = element->GetComponent<RectTransform>()->ScreenRect().center();
     events->Click(centre);
-    return {{"path", full}, {"x", centre.x}, {"y", centre.y}};
+    const glm::vec2 inWindow = Device::Fit().ToWindow(centre);
+    return {{"path", full}, {"x", inWindow.x}, {"y", inWindow.y}};
 }
 
 }  // namespace

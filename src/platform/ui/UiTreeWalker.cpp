@@ -49,10 +49,12 @@ Graphic* FirstGraphic(const GameObject& object) {
 
 }  // namespace
 
-Rect UiTreeWalker::ScreenBounds(const UiNode& node) {
+Rect UiTreeWalker::ScreenBounds(const UiNode& node) { return ScreenBounds(node, node.rect); }
+
+Rect UiTreeWalker::ScreenBounds(const UiNode& node, const Rect& local) {
     const auto at = [&node](float x, float y) { return glm::vec2(node.toScreen * glm::vec4(x, y, 0.0f, 1.0f)); };
-    const glm::vec2 corners[] = {at(node.rect.min.x, node.rect.min.y), at(node.rect.min.x, node.rect.max.y),
-                                 at(node.rect.max.x, node.rect.max.y), at(node.rect.max.x, node.rect.min.y)};
+    const glm::vec2 corners[] = {at(local.min.x, local.min.y), at(local.min.x, local.max.y),
+                                 at(local.max.x, local.max.y), at(local.max.x, local.min.y)};
     Rect r{corners[0], corners[0]};
     for (const glm::vec2& c : corners) {
         r.min = glm::min(r.min, c);

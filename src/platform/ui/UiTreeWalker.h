@@ -35,8 +35,9 @@ public:
     static void WalkAll(const Visit& visit);
     // The screen point lies in the node's rectangle and inside its clip.
     static bool Contains(const UiNode& node, const glm::vec2& screen);
-    // Screen bounds of the node's rectangle.
+    // Screen bounds of the node's rectangle, or of `local` (own units) in it.
     static Rect ScreenBounds(const UiNode& node);
+    static Rect ScreenBounds(const UiNode& node, const Rect& local);
 
 private:
     static void WalkFrom(GameObject& object, UiNode node, const Visit& visit);

@@ -10,6 +10,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/AutomationDriver.h"
 #include "platform/app/StateRegistry.h"
+#include "platform/device/Device.h"
 #include "platform/time/Clock.h"
 #include "support/GameDataTest.h"
 
@@ -75,6 +76,23 @@ TEST_F(DriverCommandsTest, StateBuildsOnlyTheFieldsAskedFor) {
     }
     engine::StateRegistry::Remove("costly");
     engine::StateRegistry::Remove("cheap");
+}
+
+TEST_F(DriverCommandsTest, TheWindowTakesANewSizeAndTellsWhereTheScreenLiesInIt) {
+    const auto answer = Run({{"cmd", "window"}, {"width", 1280}, {"height", 720}});
+    EXPECT_EQ(answer["window"], nlohmann::json({1280, 720})) << answer;
+    EXPECT_EQ(answer["screen"], nlohmann::json({437, 0, 405, 720}));
+    EXPECT_EQ(engine::Device::ScreenWidth(), 405);
+    for (const nlohmann::json& refused : {
+             nlohmann::json{{"cmd", "window"}, {"width", 0}, {"height", 720}},
+             nlohmann::json{{"cmd", "window"}, {"width", 1280}, {"height", 20000}},
+             nlohmann::json{{"cmd", "window"}, {"width", 1280.5}, {"height", 720}},
+             nlohmann::json{{"cmd", "window"}, {"width", 1280}},
+         }) {
+        EXPECT_EQ(Run(refused)["ok"], false) << refused;
+    }
+    EXPECT_EQ(engine::Device::ScreenWidth(), 405) << "a refused size changes nothing";
+    engine::Device::Reset();
 }
 
 }  // namespace

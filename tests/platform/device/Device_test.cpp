@@ -28,12 +28,16 @@ TEST_F(DeviceTest, DefaultsAndSettingsShowInTheState) {
 
     Device::SetPlatform(engine::PlatformKind::Android);
     Device::SetPackageIdentifier("org.example.sweep");
-    Device::SetScreenSize(1080, 1920);
-    Device::SetScreenSize(0, 0);  // a minimised window keeps the last size
+    Device::SetWindowSize(1280, 720);
+    Device::SetWindowSize(0, 0);  // a minimised window keeps the last size
+    EXPECT_EQ(Device::ScreenWidth(), 405) << "the game's part of the window";
+    EXPECT_EQ(Device::ScreenHeight(), 720);
     const auto state = Device::StateJson();
     EXPECT_EQ(state["platform"], "android");
     EXPECT_EQ(state["packageIdentifier"], "org.example.sweep");
-    EXPECT_EQ(state["screen"], nlohmann::json({{"width", 1080}, {"height", 1920}}));
+    EXPECT_EQ(state["screen"], nlohmann::json({{"width", 405}, {"height", 720}}));
+    EXPECT_EQ(state["window"], nlohmann::json({{"width", 1280}, {"height", 720}}));
+    EXPECT_EQ(state["screenOrigin"], nlohmann::json({437, 0}));
 }
 
 TEST_F(DeviceTest, PulsesAreRecordedWithTimeClampedAndTheOldestDropped) {

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Camera, OrthographicSizeIsHalfTheVisibleHeightAndScreenPointsStartBottomLeft) {
-    engine::Device::SetScreenSize(540, 960);
+    engine::Device::SetWindowSize(540, 960);
     engine::Scene scene("s");
     auto& object = scene.CreateObject("cam");
     object.transform().SetPosition({0, 10, 0});

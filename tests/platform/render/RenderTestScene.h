@@ -17,7 +17,7 @@ protected:
     SceneTest() {
         engine::Time::Reset();
         engine::Random::Seed(1234);
-        engine::Device::SetScreenSize(540, 960);
+        engine::Device::SetWindowSize(540, 960);
         scene.Activate();
     }
     ~SceneTest() override {

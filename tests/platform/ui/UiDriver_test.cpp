@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 
 #include "platform/app/AutomationDriver.h"
+#include "platform/device/Device.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInspector.h"
@@ -82,11 +83,29 @@ TEST_F(UiDriverTest, ClickRefusesWhatCannotBeClickedAndSaysWhy) {
 TEST_F(UiDriverTest, TheStateListsVisibleElementsLabelsAndClickableTargets) {
     json state = engine::UiInspector::StateJson();
     EXPECT_EQ(state["clickable"], json({"Canvas/MainMenu/PlayButton", "Canvas/MainMenu/SettingsButton"}));
-    EXPECT_EQ(state["labels"], json::parse(R"([{"path":"Canvas/MainMenu/PlayButton/Label","text":"Play"}])"));
+    ASSERT_EQ(state["labels"].size(), 1u);
+    EXPECT_EQ(state["labels"][0]["path"], "Canvas/MainMenu/PlayButton/Label");
+    EXPECT_EQ(state["labels"][0]["text"], "Play");
     EXPECT_NE(std::find(state["visible"].begin(), state["visible"].end(), "Canvas/Logo"), state["visible"].end());
     menu->AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     state = engine::UiInspector::StateJson();
     EXPECT_EQ(state["visible"], json({"Canvas/Logo"})) << "a faded-out panel shows nothing";
+}
+
+// A landscape window shows the portrait screen between bars: rectangles and clicks are told in the window.
+TEST_F(UiDriverTest, RectanglesAndClicksAreInWindowPixels) {
+    engine::Device::SetWindowSize(1280, 720);  // the screen: 405 x 720 from x = 437, 0.375 pixels a unit
+    const json state = engine::UiInspector::StateJson();
+    EXPECT_EQ(state["clickableRects"][0], json({564.5, 219.375, 150.0, 56.25})) << "the play button";
+    const json ink = state["labels"][0]["rect"];
+    EXPECT_GT(ink[0].get<float>(), 564.5f) << "the label's glyphs, inside its button: " << ink;
+    EXPECT_LT(ink[0].get<float>() + ink[2].get<float>(), 564.5f + 150.0f) << ink;
+    EXPECT_GT(ink[3].get<float>(), 5.0f) << ink;
+    EXPECT_LT(ink[3].get<float>(), 56.25f) << ink;
+    const json answer = Run(R"({"cmd":"click","path":"PlayButton"})");
+    EXPECT_FLOAT_EQ(answer["x"].get<float>(), 639.5f);
+    EXPECT_FLOAT_EQ(answer["y"].get<float>(), 247.5f);
+    EXPECT_EQ(log.front(), "PlayButton:down");
 }
 
 }  // namespace

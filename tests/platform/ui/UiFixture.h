@@ -71,7 +71,7 @@ public:
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Device::SetScreenSize(540, 960);
+        engine::Device::SetWindowSize(540, 960);
         engine::Input::Reset();
         scene.Activate();
         canvasObject = &scene.CreateObject("Canvas");
