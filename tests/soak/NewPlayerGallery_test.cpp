@@ -1,10 +1,11 @@
 // A new player's first levels in the window, with a picture of every screen on the way: the first launch,
 // the tutorial drive, the magnet, the win screens of levels 1 to 3 with the upgrade offer, a crash with
 // the continue offer and the game-over screen, the car shop, a daily reward after a day has passed, and a
-// challenge once enough levels are won. The autoplay bot drives; the menus are clicked where the bot does
-// not press them; stages are finished with the development key E once the bot has driven a while, so the
-// run takes minutes. `tools/soak.sh --gallery` runs it under Xvfb with SNOWSWEEP_GALLERY_DIR=docs/gallery,
-// where it keeps the pictures and their list (README.md); otherwise they go to a scratch folder.
+// challenge once enough levels are won; the main screens also in a landscape and in the smallest window.
+// The autoplay bot drives; the menus are clicked where the bot does not press them; stages are finished
+// with the development key E once the bot has driven a while, so the run takes minutes. `tools/soak.sh
+// --gallery` runs it under Xvfb with SNOWSWEEP_GALLERY_DIR=docs/gallery, where it keeps the pictures and
+// their list (README.md); otherwise they go to a scratch folder.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -33,6 +35,15 @@ using Json = nlohmann::json;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+// The main screens are pictured again in a landscape window and in the smallest portrait one.
+struct OtherWindow {
+    int width;
+    int height;
+    const char* name;
+    const char* caption;
+};
+constexpr OtherWindow kOtherWindows[] = {{1280, 720, "landscape", "in a landscape window (1280 x 720)"},
+                                         {360, 640, "smallest", "in the smallest window (360 x 640)"}};
 // Clock moves are whole seconds: the driver refuses 86400.0.
 constexpr std::int64_t kOneDay = 86400;
 
@@ -180,10 +191,26 @@ protected:
         ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
         int width = 0, height = 0;
         const double spread = GreySpread(file, width, height);
-        EXPECT_EQ(width, kWidth) << name;
-        EXPECT_EQ(height, kHeight) << name;
+        EXPECT_EQ(width, window.x) << name;
+        EXPECT_EQ(height, window.y) << name;
         EXPECT_GT(spread, 10.0) << name << " is nearly one colour";
         pictures.push_back({file.filename().string(), caption});
+    }
+
+    // The picture in the usual window, then in each other window, the window resized on the screen shown.
+    void TakeInEveryWindow(const std::string& name, const std::string& caption) {
+        Take(name, caption);
+        for (const OtherWindow& other : kOtherWindows) {
+            Resize({other.width, other.height});
+            Take(name + "-" + other.name, caption + ", " + other.caption);
+        }
+        Resize({kWidth, kHeight});
+    }
+    void Resize(const glm::ivec2& size) {
+        const auto answer = game->Send({{"cmd", "window"}, {"width", size.x}, {"height", size.y}});
+        ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+        window = size;
+        game->Send({{"cmd", "frames"}, {"n", 2}});
     }
 
     // The list of the pictures in the order taken, one line each, next to them.
@@ -192,7 +219,9 @@ protected:
         out << "# Gallery: a new player's first levels\n\n"
                "Pictures of the window (540 x 960) taken by `tools/soak.sh --gallery` under Xvfb: the autoplay\n"
                "bot drives, the menus are clicked through the automation driver, and stages end with the\n"
-               "development key E once the bot has driven a while.\n\n";
+               "development key E once the bot has driven a while. The main screens are pictured again in a\n"
+               "landscape window (1280 x 720) and in the smallest portrait one (360 x 640), the window resized\n"
+               "while the screen shows (docs/window.md).\n\n";
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             out << "## " << i + 1 << ". " << pictures[i].caption << "\n\n![" << pictures[i].caption << "]("
                 << pictures[i].file << ")\n\n";
@@ -203,7 +232,7 @@ protected:
     void ClaimDailyReward(const std::string& name, const std::string& caption) {
         ASSERT_TRUE(WaitForScreen("dailyRewardPopup"));
         Seconds(1.5);
-        Take(name, caption);
+        TakeInEveryWindow(name, caption);
         const int coins = Look()["coins"].get<int>();
         ASSERT_TRUE(Click("ButtonClaim"));
         ASSERT_TRUE(WaitFor([&](const Json& s) { return s["coins"].get<int>() > coins; }, 10.0)) << "the reward pays";
@@ -222,6 +251,7 @@ protected:
         std::string caption;
     };
     std::vector<Picture> pictures;
+    glm::ivec2 window{kWidth, kHeight};
 };
 
 TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
@@ -232,7 +262,7 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(Click("PlayArea"));
     Autoplay(true);
     Seconds(3.0);
-    Take("tutorial", "Level 1, the tutorial: hold a side of the screen to steer");
+    TakeInEveryWindow("tutorial", "Level 1, the tutorial: hold a side of the screen to steer");
     Key("E");
     // The magnet holds the car from step 4 (attached) to step 7 (lifted out of sight): a frame at a time,
     // since quarter seconds would step past it.
@@ -255,7 +285,7 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(Click(SoakScreens::kWinWayOn));
     ASSERT_NO_FATAL_FAILURE(ClaimDailyReward("daily-reward-first", "Back on the main menu: the first daily reward"));
     Seconds(1.5);
-    Take("main-menu-level-2", "The main menu, level 2 behind it");
+    TakeInEveryWindow("main-menu-level-2", "The main menu, level 2 behind it");
     ASSERT_TRUE(Click("PlayArea"));
     Autoplay(true);
     Seconds(4.0);
@@ -263,15 +293,15 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(WaitForScreen("continueMenu"));
     Autoplay(false);
     Seconds(1.5);
-    Take("continue-offer", "A crash: the continue offer and its countdown");
+    TakeInEveryWindow("continue-offer", "A crash: the continue offer and its countdown");
     ASSERT_TRUE(Click("NoThanks"));
     ASSERT_TRUE(WaitForScreen("gameOverMenu"));
     Seconds(1.5);
-    Take("game-over", "No thanks: the game-over screen");
+    TakeInEveryWindow("game-over", "No thanks: the game-over screen");
     ASSERT_TRUE(Click("RestartButton"));
     ASSERT_TRUE(FinishLevel());
     Seconds(3.5);
-    Take("level-2-complete", "Level 2 complete");
+    TakeInEveryWindow("level-2-complete", "Level 2 complete");
 
     ASSERT_TRUE(Click(SoakScreens::kWinWayOn));
     ASSERT_TRUE(WaitFor(AdvertOnShow, 5.0)) << "an advert between levels";
@@ -303,7 +333,7 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(Click("Customize"));
     ASSERT_TRUE(WaitForScreen("customizeMenu"));
     Seconds(1.5);
-    Take("car-shop", "The car shop: the first car, the others locked, a random car for coins");
+    TakeInEveryWindow("car-shop", "The car shop: the first car, the others locked, a random car for coins");
     const int coins = Look()["coins"].get<int>();
     const Json page = state["cars"]["pages"][0];
     ASSERT_TRUE(Click("UnlockRandom"));
@@ -328,7 +358,7 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     ASSERT_TRUE(WaitForScreen("challengeBeginPopup"));
     ASSERT_TRUE(WaitFor([](const Json& s) { return !AdvertOnShow(s); }, 15.0));
     Seconds(1.5);
-    Take("challenge-invitation", "Five levels won: the challenge level opens");
+    TakeInEveryWindow("challenge-invitation", "Five levels won: the challenge level opens");
     ASSERT_TRUE(Click("StartButton"));
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["level"].value("special", false); }, 10.0));
     Autoplay(true);
