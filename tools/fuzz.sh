@@ -42,6 +42,10 @@ report() {
     sed -E 's/^ *(#[0-9]+) 0x[0-9a-f]+ in (.*) ([^ ]+)$/    \1 \3  \2/' | cut -c1-180
 }
 
+# Room for JSON nested far past the readers' nesting limit (100,000 levels take 200 kB); libFuzzer's own
+# default follows the largest seed and stays far below that.
+max_len=262144
+
 # Runs one target; on a finding prints the report and how to replay it, and fails.
 run_target() {
   local name=$1 seconds=$2
@@ -58,6 +62,7 @@ run_target() {
   fi
   if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+       -max_len="$max_len" \
        -dict="$root/fuzz/json.dict" \
        -artifact_prefix="$crashes/" "$corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
     echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs" \
@@ -97,7 +102,7 @@ case "$what" in
     exit 2
     ;;
   *)
-    if ! targets | grep -qx "$what"; then
+    if ! targets | grep -x "$what" >/dev/null; then  # -q would stop reading and fail the pipe
       echo "tools/fuzz.sh: no fuzz target \"$what\" (targets: $(targets | tr '\n' ' '))" >&2
       exit 2
     fi

@@ -1,6 +1,5 @@
 #include "levels/StageAnimator.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,10 +82,12 @@ void StageAnimator::LoadSounds(const std::filesystem::path& catalogue) {
         {"magnetReleaseCar", &StageAnimator::magnetReleaseCar}, {"magnetDown", &StageAnimator::magnetDown},
         {"magnetUp", &StageAnimator::magnetUp},
     };
-    std::ifstream in(catalogue, std::ios::binary);
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json document;
+    std::string unreadable;
     std::vector<std::string> problems;
-    if (!document.is_object() || !document.contains(SOUNDS_SECTION) || !document[SOUNDS_SECTION].is_object()) {
+    if (!engine::JsonFile::Read(catalogue, document, unreadable)) {
+        problems.push_back(unreadable);
+    } else if (!document.is_object() || !document.contains(SOUNDS_SECTION) || !document[SOUNDS_SECTION].is_object()) {
         problems.push_back(std::string("no readable \"") + SOUNDS_SECTION + "\" section");
     } else {
         const nlohmann::json& section = document[SOUNDS_SECTION];

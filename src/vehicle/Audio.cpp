@@ -10,6 +10,7 @@
 #include "persistence/PersistentData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
+#include "platform/records/JsonText.h"
 #include "platform/resources/Paths.h"
 #include "platform/scene/SceneManager.h"
 #include "vehicle/AudioManager.h"
@@ -36,12 +37,12 @@ Json ReadJson(const std::filesystem::path& file, std::vector<std::string>& probl
     }
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::exception& error) {  // out_of_range too, for numbers past the double range
-        problems.push_back(std::string("is not valid JSON: ") + error.what());
-        return nullptr;
+    Json document;
+    std::string error;
+    if (!engine::JsonText::Parse(text.str(), document, error)) {
+        problems.push_back("is not valid JSON: " + error);
     }
+    return document;
 }
 
 void CheckHeader(const Json& catalogue, std::vector<std::string>& problems) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/records/JsonText.h"
 #include "platform/time/Time.h"
 
 namespace engine {
@@ -45,10 +46,9 @@ void AutomationDriver::Poll(bool block) {
 
 std::optional<std::string> AutomationDriver::Execute(const std::string& line) {
     nlohmann::json command;
-    try {
-        command = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::exception& e) {  // out_of_range too, for numbers past the double range
-        return Error(std::string("malformed command: ") + e.what());
+    std::string malformed;
+    if (!JsonText::Parse(line, command, malformed)) {
+        return Error("malformed command: " + malformed);
     }
     if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string()) {
         return Error("a command is a JSON object with a \"cmd\" text field");

@@ -1,7 +1,10 @@
 #include "platform/records/JsonObjectFile.h"
 
 #include <fstream>
+#include <iterator>
 #include <system_error>
+
+#include "platform/records/JsonText.h"
 
 namespace engine {
 
@@ -18,11 +21,11 @@ RecordResult<nlohmann::json> JsonObjectFile::Read(const std::filesystem::path& p
     if (!in) {
         return Result::Failure("the file cannot be read");
     }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     nlohmann::json value;
-    try {
-        value = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {  // out_of_range too, for numbers past the double range
-        return Result::Failure(std::string("it is not valid JSON: ") + e.what());
+    std::string error;
+    if (!JsonText::Parse(text, value, error)) {
+        return Result::Failure("it is not valid JSON: " + error);
     }
     if (!value.is_object()) {
         return Result::Failure(std::string("it holds a JSON ") + value.type_name() + ", not an object");

@@ -1,5 +1,7 @@
 #include "platform/records/JsonRecord.h"
 
+#include "platform/records/JsonText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -34,15 +36,8 @@ std::string JsonRecord::FieldPath::ToString() const {
     return text.append(name);
 }
 
-// Numbers past the double range ("1e999") fail as out_of_range rather than parse_error: malformed all the same.
 bool JsonRecord::Parse(std::string_view text, nlohmann::json& value, std::string& error) {
-    try {
-        value = nlohmann::json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-        return false;
-    }
+    return JsonText::Parse(text, value, error);
 }
 
 std::string JsonRecord::NotAnObject(const nlohmann::json& value) {

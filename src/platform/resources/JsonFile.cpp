@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/records/JsonText.h"
+
 namespace engine {
 
 bool JsonFile::Read(const std::filesystem::path& file, nlohmann::json& document, std::string& error) {
@@ -13,9 +15,9 @@ bool JsonFile::Read(const std::filesystem::path& file, nlohmann::json& document,
     }
     std::stringstream text;
     text << in.rdbuf();
-    document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded()) {
-        error = "not valid JSON";
+    std::string reason;
+    if (!JsonText::Parse(text.str(), document, reason)) {
+        error = "not valid JSON: " + reason;
         return false;
     }
     return true;
