@@ -1,9 +1,12 @@
 #include "platform/app/Options.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
+
+#include "platform/time/Clock.h"
 
 namespace engine {
 namespace {
@@ -13,6 +16,29 @@ bool ParseNumber(const std::string& text, double& out) {
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0';
 }
+
+// Only finite numbers inside [min, max], and only whole ones where `whole`; a cast of anything else
+// to the option's integer type would be undefined.
+struct Range {
+    double min;
+    double max;
+    bool whole;
+
+    bool Parse(const std::string& text, double& out) const {
+        return ParseNumber(text, out) && std::isfinite(out) && out >= min && out <= max &&
+               (!whole || out == std::floor(out));
+    }
+    std::string Describe() const {
+        std::ostringstream text;
+        text.precision(17);
+        text << (whole ? "a whole number" : "a number") << " from " << min << " to " << max;
+        return text.str();
+    }
+};
+
+constexpr Range kFramesRange{0, 1e12, true};
+constexpr Range kSecondsRange{0, static_cast<double>(Clock::kMaxSeconds), false};
+constexpr Range kSeedRange{0, 9007199254740991.0, true};  // 2^53 - 1: every one exact in a double
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
@@ -29,6 +55,14 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+// What a numeric option takes, for its error; empty for the others.
+std::string Expected(const std::string& option) {
+    const std::map<std::string, Range> ranges{
+        {"--frames", kFramesRange}, {"--seconds", kSecondsRange}, {"--seed", kSeedRange}};
+    const auto found = ranges.find(option);
+    return found == ranges.end() ? std::string() : ": expected " + found->second.Describe();
+}
+
 }  // namespace
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -39,9 +73,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
     using Setter = std::function<bool(Options&, const std::string&)>;
     const std::map<std::string, Setter> withValue{
         {"--dt", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d > 0 && d <= 1 && (op.dt = static_cast<float>(d), true); }},
-        {"--frames", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (op.frames = static_cast<std::int64_t>(d), true); }},
-        {"--seconds", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (op.seconds = d, true); }},
-        {"--seed", [](Options& op, const std::string& v) { double d; return ParseNumber(v, d) && d >= 0 && (op.seed = static_cast<std::uint64_t>(d), true); }},
+        {"--frames", [](Options& op, const std::string& v) { double d; return kFramesRange.Parse(v, d) && (op.frames = static_cast<std::int64_t>(d), true); }},
+        {"--seconds", [](Options& op, const std::string& v) { double d; return kSecondsRange.Parse(v, d) && (op.seconds = d, true); }},
+        {"--seed", [](Options& op, const std::string& v) { double d; return kSeedRange.Parse(v, d) && (op.seed = static_cast<std::uint64_t>(d), true); }},
         {"--window", [](Options& op, const std::string& v) { return ParseSize(v, op.windowWidth, op.windowHeight); }},
         {"--data-dir", [](Options& op, const std::string& v) { op.dataDir = v; return !v.empty(); }},
         {"--content", [](Options& op, const std::string& v) { op.contentDir = v; return !v.empty(); }},
@@ -71,7 +105,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             return std::nullopt;
         }
         if (!setter->second(o, args[++i])) {
-            error = "bad value \"" + args[i] + "\" for " + arg;
+            error = "bad value \"" + args[i] + "\" for " + arg + Expected(arg);
             return std::nullopt;
         }
     }
