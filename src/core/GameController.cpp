@@ -23,6 +23,7 @@
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
 #include "ui/UIDirector.h"
+#include "util/SaturatingInt.h"
 #include "vehicle/Car.h"
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
@@ -43,7 +44,7 @@ void GameController::Awake() {
 }
 
 void GameController::AddCoins(std::int32_t amount) {
-    coins += amount * PersistentData::LoadCoinMultiplier();
+    coins = SaturatingInt::Add(coins, std::int64_t{amount} * PersistentData::LoadCoinMultiplier());
     StoreCoins(amount);
 }
 

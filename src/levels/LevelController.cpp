@@ -1,5 +1,7 @@
 #include "levels/LevelController.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/GameController.h"
@@ -85,7 +87,7 @@ void LevelController::Start() {
     if (!data) {
         return;
     }
-    level = PersistentData::LoadLevelNumber();
+    level = std::min(PersistentData::LoadLevelNumber(), LAST_LEVEL);
     if (UIDirector* ui = StaticHelper::uiDirector) {
         ui->SetLevelNumber(level);
     }
@@ -148,7 +150,7 @@ void LevelController::UnloadCurrentLevel() {
 }
 
 void LevelController::LoadNextLevel() {
-    ++level;
+    level = NextLevel(level);
     unloadLevelCompletedObjects();
     UnloadCurrentLevel();
     StartLevel();
@@ -188,7 +190,7 @@ void LevelController::FinishCurrentCar() {
 void LevelController::OnLevelComplete() {
     const bool special = currentLevel && currentLevel->IsSpecial();
     VessaTracker::LevelCompleted(level + 1, currentLevel ? currentLevel->GetStageCount() : 0);
-    PersistentData::SaveLevelNumber(level + 1);
+    PersistentData::SaveLevelNumber(NextLevel(level));
     AdvanceChallengeCounter();
     if (UIDirector* ui = StaticHelper::uiDirector) {
         ui->EnterGameWin(true);
@@ -219,7 +221,7 @@ void LevelController::AdvanceChallengeCounter() {
 void LevelController::CloseChallengeLevel() {
     PersistentData::ResetSpecialLevelData();
     PersistentData::SaveSpecialLevelLives(CHALLENGE_LIVES_AFTER_WIN);
-    PersistentData::SaveSpecialLevelNumber(PersistentData::LoadSpecialLevelNumber() + 1);
+    PersistentData::SaveSpecialLevelNumber(SaturatingInt::Add(PersistentData::LoadSpecialLevelNumber(), 1));
     PersistentData::SaveSpecialLevelCounter(0);
     if (VisualsController* visuals = StaticHelper::visualsController) {
         visuals->ClearRandomGrassIndex();

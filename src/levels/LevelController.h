@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/Component.h"
+#include "util/SaturatingInt.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,10 @@ public:
     Level* currentLevel = nullptr;
     bool ignorePremades = false;
     std::int32_t level = 0;
+    // The last level index: its number (index + 1) is the largest a 32-bit counter holds; from there on
+    // the game stays on it.
+    static constexpr std::int32_t LAST_LEVEL = SaturatingInt::kMax - 1;
+    static std::int32_t NextLevel(std::int32_t index) { return index < LAST_LEVEL ? index + 1 : LAST_LEVEL; }
 
     // The camera between levels and on the podium; the scene sets them to fit its camera rig.
     float cameraRestSize = 23.0f;

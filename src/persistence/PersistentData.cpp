@@ -1,29 +1,24 @@
 #include "persistence/PersistentData.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "persistence/VessaConfigAccess.h"
 #include "platform/log/Log.h"
 #include "persistence/CarUnlockHolder.h"
 #include "util/BMUtils.h"
+#include "util/SaturatingInt.h"
 
 namespace {
 
 using engine::Prefs;
-
-// Stored integers are taken as they are, so arithmetic on them must not overflow.
-std::int32_t ClampToInt32(std::int64_t value) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
 
 bool LoadSwitch(std::string_view key, bool defaultOn) { return Prefs().GetInt(key, defaultOn ? 1 : 0) == 1; }
 
 void SaveSwitch(std::string_view key, bool on) { Prefs().SetInt(key, on ? 1 : 0); }
 
 void AddToInt(std::string_view key, std::int32_t amount) {
-    Prefs().SetInt(key, ClampToInt32(std::int64_t{Prefs().GetInt(key, 0)} + amount));
+    // Stored integers are taken as they are, so arithmetic on them must not overflow.
+    Prefs().SetInt(key, SaturatingInt::Add(Prefs().GetInt(key, 0), amount));
 }
 
 // Challenge state is frozen while challenges are switched off remotely.
@@ -120,7 +115,7 @@ void PersistentData::SaveAndroidRateShown(bool shown) { SaveSwitch(DATA_ANDROID_
 std::int32_t PersistentData::LoadCoinsMultiplierTimeLeft() {
     std::int64_t endsAt = std::int64_t{VessaConfigAccess::GetCoinMultiplierActiveTime()} +
                           Prefs().GetInt(DATA_COINS_LAST_WATCH, 0);
-    return ClampToInt32(endsAt - BMUtils::GetTimestamp());
+    return SaturatingInt::Clamp(endsAt - BMUtils::GetTimestamp());
 }
 
 std::int32_t PersistentData::LoadCoinMultiplier() {
@@ -168,7 +163,7 @@ std::int32_t PersistentData::LoadSpecialLevelLives() { return Prefs().GetInt(DAT
 void PersistentData::SaveSpecialLevelLives(std::int32_t lives) { SaveChallengeInt(DATA_SPECIAL_STAGE_LIVES, lives); }
 
 void PersistentData::DecrementSpecialLevelLives() {
-    SaveChallengeInt(DATA_SPECIAL_STAGE_LIVES, ClampToInt32(std::int64_t{LoadSpecialLevelLives()} - 1));
+    SaveChallengeInt(DATA_SPECIAL_STAGE_LIVES, SaturatingInt::Clamp(std::int64_t{LoadSpecialLevelLives()} - 1));
 }
 
 std::int32_t PersistentData::LoadSpecialLevelNumber() { return Prefs().GetInt(DATA_SPECIAL_LEVEL_NUMBER, 0); }
