@@ -1,6 +1,7 @@
 #include "persistence/VessaConfigAccess.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -139,10 +140,24 @@ bool VessaConfigAccess::GetDailyRewardEnabled() { return Flag(Config().daily_rew
 
 std::int32_t VessaConfigAccess::GetDailyRewardMinLevel() { return std::clamp(Config().daily_reward_min_level, 0, 100); }
 
+// Every prize must be payable: whole, not negative, and still a 32-bit amount when a video multiplies it.
 std::vector<std::int32_t> VessaConfigAccess::GetDailyRewardCoinConfig() {
-    return ParseRemoteOr<CoinRewards>("daily_reward_coins", Config().daily_reward_coins,
-                                      VessaGameConfig::DEFAULT_DAILY_REWARD_COINS)
-        .amount;
+    constexpr std::string_view key = "daily_reward_coins";
+    auto result = ParseRemote<CoinRewards>(key, Config().daily_reward_coins);
+    const auto payable = [](std::int32_t amount) {
+        return amount >= 0 && amount <= std::numeric_limits<std::int32_t>::max() / DAILY_REWARD_VIDEO_MULTIPLIER;
+    };
+    if (result && result.MistypedFields().empty() &&
+        std::all_of(result.Value().amount.begin(), result.Value().amount.end(), payable)) {
+        return std::move(result).Value().amount;
+    }
+    if (result) {
+        engine::Log::Warning("remote value \"" + std::string(key) + "\" holds amounts that cannot be paid (each must be a " +
+                             "whole number from 0 to " +
+                             std::to_string(std::numeric_limits<std::int32_t>::max() / DAILY_REWARD_VIDEO_MULTIPLIER) +
+                             "); the built-in amounts are used");
+    }
+    return engine::JsonRecord::Read<CoinRewards>(VessaGameConfig::DEFAULT_DAILY_REWARD_COINS).Value().amount;
 }
 
 float VessaConfigAccess::GetDailyRewardDelay() { return std::clamp(Config().daily_reward_delay, 1.0f, 5.0f); }

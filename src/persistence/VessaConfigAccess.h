@@ -51,7 +51,10 @@ public:
     static bool GetControlsAlwaysVisibleLevel1();
     static bool GetDailyRewardEnabled();
     static std::int32_t GetDailyRewardMinLevel();
-    // The coin prize of each daily reward slot.
+    // A watched video multiplies the daily prize by this.
+    static constexpr std::int32_t DAILY_REWARD_VIDEO_MULTIPLIER = 3;
+    // The coin prize of each daily reward slot; amounts that cannot be paid (negative, fractional, overflowing when multiplied)
+    // give way to the built-in ones with a warning.
     static std::vector<std::int32_t> GetDailyRewardCoinConfig();
     static float GetDailyRewardDelay();
     static bool GetDailyRewardClaimFadeout();

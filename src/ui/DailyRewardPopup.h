@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "persistence/VessaConfigAccess.h"
 #include "platform/render/FreshOnCopy.h"
 #include "platform/tween/TweenHandle.h"
 #include "ui/UIPanel.h"
@@ -32,7 +33,7 @@ public:
     static constexpr float CAR_PODIUM_SCALE = 0.8f;
     static constexpr float PULSE_REST = 2.5f;
     static constexpr int MAX_VISUAL_COINS = 100;
-    static constexpr int VIDEO_MULTIPLIER = 3;
+    static constexpr int VIDEO_MULTIPLIER = VessaConfigAccess::DAILY_REWARD_VIDEO_MULTIPLIER;
     static inline const glm::vec4 ClaimNormal{29.0f / 255.0f, 149.0f / 255.0f, 216.0f / 255.0f, 1.0f};
     static inline const glm::vec4 ClaimFaded{0.0f, 92.0f / 255.0f, 175.0f / 255.0f, 1.0f};
     static inline const glm::vec4 LabelFaded{0.43204877f, 0.6050759f, 0.6886792f, 1.0f};

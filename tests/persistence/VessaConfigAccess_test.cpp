@@ -187,6 +187,20 @@ TEST_F(VessaConfigAccessTest, DailyRewardCoinsFallBackOnlyWhenTheTextDoesNotPars
     EXPECT_THAT(VessaConfigAccess::GetDailyRewardCoinConfig(), IsEmpty());
 }
 
+// Such prizes once paid a negative or wrapped balance: a tripled 800000000 wraps.
+TEST_F(VessaConfigAccessTest, DailyRewardCoinsThatCannotBePaidFallBackWithAWarning) {
+    for (const char* text : {R"({"amount":[10,-5]})", R"({"amount":[10,12.5]})", R"({"amount":[800000000]})",
+                             R"({"amount":[10,"20"]})", R"({"amount":[1e99]})"}) {
+        LogCapture log;
+        SetRemote({{"daily_reward_coins", text}});
+        EXPECT_THAT(VessaConfigAccess::GetDailyRewardCoinConfig(), ElementsAre(50, 100, 150, 250, 350)) << text;
+        ASSERT_EQ(log.Warnings().size(), 1u) << text;
+        EXPECT_NE(log.Warnings()[0].find("\"daily_reward_coins\" holds amounts that cannot be paid"), std::string::npos);
+    }
+    SetRemote({{"daily_reward_coins", R"({"amount":[0,715827882]})"}});
+    EXPECT_THAT(VessaConfigAccess::GetDailyRewardCoinConfig(), ElementsAre(0, 715827882)) << "tripled, still 32-bit";
+}
+
 TEST_F(VessaConfigAccessTest, GroundColorsAreNoneWhenTheTextDoesNotParse) {
     EXPECT_EQ(VessaConfigAccess::GetGroundColorsObject(), (std::vector<std::int32_t>(8, 1)));
     SetRemote({{"ground_colors_enabled", R"({"values":[0,1]})"}});
