@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config ccache
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev libfreetype-dev fonts-dejavu-core fonts-droid-fallback
-  libstb-dev nlohmann-json3-dev libsqlite3-dev libtweeny-dev
+  libstb-dev nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-dev)
