@@ -11,13 +11,17 @@ SceneManager& Scenes() {
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) { persistent_->Activate(); }
 
-void SceneManager::Register(const std::string& name, Recipe recipe) { recipes_[name] = std::move(recipe); }
+void SceneManager::Register(const std::string& name, Recipe recipe, BuildStep wire) {
+    recipes_[name] = std::move(recipe);
+    wires_[name] = std::move(wire);
+}
 
 SceneManager::PendingLoad SceneManager::Prepare(const std::string& name) {
     PendingLoad load;
     load.name = name;
     load.scene = std::make_unique<Scene>(name);
     load.steps = recipes_.at(name)();
+    load.wire = wires_[name];
     load.operation = std::make_shared<AsyncOperation>();
     return load;
 }
@@ -87,8 +91,9 @@ void SceneManager::Tick() {
     }
     auto operation = load.operation;
     auto scene = std::move(load.scene);
+    const BuildStep wire = std::move(load.wire);
     pending_.reset();
-    Switch(std::move(scene));
+    Switch(std::move(scene), wire);
     operation->progress_ = 1.0f;
     operation->done_ = true;
 }
@@ -100,10 +105,13 @@ void SceneManager::Unload() {
     }
 }
 
-void SceneManager::Switch(std::unique_ptr<Scene> scene) {
+void SceneManager::Switch(std::unique_ptr<Scene> scene, const BuildStep& wire) {
     Unload();
     active_ = std::move(scene);
     Log::Message("scene \"" + active_->name() + "\" loaded");
+    if (wire) {
+        wire(*active_);
+    }
     active_->Activate();
     sceneLoaded.Invoke(*active_);
 }

@@ -21,7 +21,9 @@ public:
 
     SceneManager();
 
-    void Register(const std::string& name, Recipe recipe);
+    // `wire` runs once the built scene has replaced the last one and before its objects wake: the place to
+    // link them to each other.
+    void Register(const std::string& name, Recipe recipe, BuildStep wire = nullptr);
     bool HasScene(const std::string& name) const { return recipes_.count(name) != 0; }
 
     // Replaces the active scene at the start of the next frame.
@@ -61,17 +63,19 @@ private:
         std::string name;
         std::unique_ptr<Scene> scene;
         std::vector<BuildStep> steps;
+        BuildStep wire;
         std::size_t next = 0;
         bool immediate = false;
         std::shared_ptr<AsyncOperation> operation;
     };
 
     std::vector<Scene*> LoadedScenes() const;
-    void Switch(std::unique_ptr<Scene> scene);
+    void Switch(std::unique_ptr<Scene> scene, const BuildStep& wire);
     void Unload();
     PendingLoad Prepare(const std::string& name);
 
     std::map<std::string, Recipe> recipes_;
+    std::map<std::string, BuildStep> wires_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<PendingLoad> pending_;
