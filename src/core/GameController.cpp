@@ -22,7 +22,6 @@
 #include "platform/time/DelayedCalls.h"
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
-#include "ui/UIDirector.h"
 #include "util/SaturatingInt.h"
 #include "vehicle/Car.h"
 #include "vehicle/Effects.h"
@@ -64,8 +63,8 @@ void GameController::StoreCoins(std::int32_t amountChanged) {
 }
 
 void GameController::ResetStageProgress() {
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->SetStageProgress(0.0f);
+    if (levelController) {
+        levelController->OnStageProgressChanged.Invoke(0.0f);
     }
 }
 
@@ -178,11 +177,7 @@ void GameController::OnPlayerDie() {
         VessaTracker::StageFailed(level->currentStage->ID, levelController->level + 1);
     }
     if (allowed && videoAvailable) {
-        engine::Delayed().Schedule(CONTINUE_SCREEN_DELAY, [] {
-            if (UIDirector* ui = StaticHelper::uiDirector) {
-                ui->EnterContinue(true);
-            }
-        }, true, this);
+        engine::Delayed().Schedule(CONTINUE_SCREEN_DELAY, [this] { OnContinueOffered.Invoke(); }, true, this);
     } else {
         EndAttempt(special);
     }
@@ -197,9 +192,7 @@ void GameController::EndAttempt(bool special) {
             PersistentData::SaveSpecialLevelDiestamp();
         }
     }
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->EnterGameOver(true, true);
-    }
+    OnGameOver.Invoke();
 }
 
 // No snowman grows out of the snow cleared this way.

@@ -20,6 +20,10 @@ public:
     std::int32_t coins = 0;
     // Raised after every change of `coins` with the signed, unmultiplied amount.
     engine::Event<int> OnCoinsChanged;
+    // A death that a rewarded video may undo: the continue is on offer.
+    engine::Event<> OnContinueOffered;
+    // The attempt is over with no continue.
+    engine::Event<> OnGameOver;
 
     // The coin multiplier applies to `amount`; the event carries `amount` itself.
     void AddCoins(std::int32_t amount);
@@ -58,5 +62,5 @@ private:
     void ClearAllSnow();
     // N, M, B and V: a coin or a snowman near the car, and the two reward bursts.
     void ReadPickupKeys();
-    static void ResetStageProgress();
+    void ResetStageProgress();
 };

@@ -41,7 +41,7 @@
 #include "vehicle/CameraFollow.h"
 #include "vehicle/Effects.h"
 #include "vehicle/JoystickController.h"
-#include "vehicle/JoystickControllerLayout.h"
+#include "ui/JoystickControllerLayout.h"
 #include "vehicle/Player.h"
 #include "util/SimpleScreenshot.h"
 #include "bot/AutoplayMenus.h"
@@ -153,6 +153,13 @@ std::vector<engine::SceneManager::BuildStep> GameSceneRecipe() {
     };
 }
 
+// Every controller of the game scene is in the registry before anything wakes.
+void WireGameScene(engine::Scene& scene) {
+    for (const std::string& entry : StaticHelper::Wire(scene)) {
+        engine::Log::Error("game scene: no " + entry + " to wire; what needs it goes without");
+    }
+}
+
 std::vector<std::string>& SceneLoads() {
     static std::vector<std::string> loads;
     return loads;
@@ -165,7 +172,7 @@ void GameScenes::RegisterScenes() {
     // The registry must not point into a scene that is gone, even for the one reload tick.
     engine::Scenes().sceneUnloading.Subscribe([](engine::Scene&) { StaticHelper::Clear(); });
     engine::Scenes().Register(LOADING_SCENE, LoadingSceneRecipe);
-    engine::Scenes().Register(LoadingScene::GAME_SCENE, GameSceneRecipe);
+    engine::Scenes().Register(LoadingScene::GAME_SCENE, GameSceneRecipe, WireGameScene);
 }
 
 void GameScenes::Register(engine::Application& app) {

@@ -1,11 +1,9 @@
 #include "core/Runner.h"
 
-#include "core/StaticHelper.h"
 #include "persistence/PersistentData.h"
 #include "platform/time/Time.h"
 
 void Runner::Awake() {
-    StaticHelper::Init();
     PersistentData::LoadInitialStates();
 }
 

@@ -1,5 +1,8 @@
 #include "core/StaticHelper.h"
 
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
 #include "core/GameController.h"
 #include "levels/LevelController.h"
 #include "levels/TutorialController.h"
@@ -14,21 +17,52 @@
 #include "ui/UIDirector.h"
 #include "vehicle/Player.h"
 
-// Each controller's lookup joins Init as its class joins the game scene.
-void StaticHelper::Init() {
-    gameController = FindFirstActive<GameController>();
-    levelController = FindFirstActive<LevelController>();
-    grassController = FindFirstActive<GrassController>();
-    player = FindFirstActive<Player>();
-    visualsController = FindFirstActive<VisualsController>();
-    uiDirector = FindFirstActive<UIDirector>();
-    carUnlockSystem = FindFirstActive<CarUnlockSystem>();
-    snowmanSpawner = FindFirstActive<SnowmanSpawner>();
-    coinSpawner = FindFirstActive<CoinSpawner>();
-    closestSnowArrow = FindFirstActive<ClosestSnowArrow>();
-    tutorialController = FindFirstActive<TutorialController>();
-    dailyReward = FindFirstActive<DailyReward>();
-    debugUI = FindOnRoots<DebugUI>(engine::Scenes().ActiveScene(), debugUI);
+namespace {
+
+// The T on the first root object of `scene` that carries one, active or not.
+template <typename T>
+T* FindOnRoots(const engine::Scene& scene) {
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        if (T* found = root->GetComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+void Fill(T*& entry, T* found, const char* name, std::vector<std::string>& missing) {
+    entry = found;
+    if (!entry) {
+        missing.emplace_back(name);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> StaticHelper::Wire(engine::Scene& scene) {
+    std::vector<std::string> missing;
+    Fill(gameController, scene.FindFirstObjectOfType<GameController>(), "gameController", missing);
+    Fill(levelController, scene.FindFirstObjectOfType<LevelController>(), "levelController", missing);
+    Fill(grassController, scene.FindFirstObjectOfType<GrassController>(), "grassController", missing);
+    Fill(player, scene.FindFirstObjectOfType<Player>(), "player", missing);
+    Fill(visualsController, scene.FindFirstObjectOfType<VisualsController>(), "visualsController", missing);
+    Fill(uiDirector, scene.FindFirstObjectOfType<UIDirector>(), "uiDirector", missing);
+    Fill(carUnlockSystem, scene.FindFirstObjectOfType<CarUnlockSystem>(), "carUnlockSystem", missing);
+    Fill(snowmanSpawner, scene.FindFirstObjectOfType<SnowmanSpawner>(), "snowmanSpawner", missing);
+    Fill(coinSpawner, scene.FindFirstObjectOfType<CoinSpawner>(), "coinSpawner", missing);
+    Fill(closestSnowArrow, scene.FindFirstObjectOfType<ClosestSnowArrow>(), "closestSnowArrow", missing);
+    Fill(tutorialController, scene.FindFirstObjectOfType<TutorialController>(), "tutorialController", missing);
+    Fill(dailyReward, scene.FindFirstObjectOfType<DailyReward>(), "dailyReward", missing);
+    // The testers' menu sits closed on a root of its own.
+    Fill(debugUI, FindOnRoots<DebugUI>(scene), "debugUI", missing);
+    if (gameController && !gameController->levelController) {
+        gameController->levelController = levelController;
+    }
+    if (uiDirector) {
+        uiDirector->Connect();
+    }
+    return missing;
 }
 
 void StaticHelper::Clear() {

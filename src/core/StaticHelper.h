@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneManager.h"
+namespace engine {
+class Scene;
+}  // namespace engine
 
 class GameController;
 class DebugUI;
@@ -36,30 +40,13 @@ public:
     static inline TutorialController* tutorialController = nullptr;
     static inline DailyReward* dailyReward = nullptr;
 
-    static void Init();
+    // The game scene's one wiring step, before its objects wake: fills every entry from `scene`, links the
+    // game controller to the levels and connects the screens to the controllers. The names of the entries
+    // the scene lacks come back; those stay empty.
+    static std::vector<std::string> Wire(engine::Scene& scene);
     // Empties every entry; the game scene's objects are going away.
     static void Clear();
 
     // Which entries are filled, for the automation driver.
     static nlohmann::ordered_json StateJson();
-
-    // The first active T in the loaded scenes, or none.
-    template <typename T>
-    static T* FindFirstActive() {
-        return engine::Scenes().FindFirstObjectOfType<T>();
-    }
-
-    // The T on the first root object of `scene` that carries one, active or not; `previous` when none does.
-    template <typename T>
-    static T* FindOnRoots(const engine::Scene* scene, T* previous) {
-        if (!scene) {
-            return previous;
-        }
-        for (engine::GameObject* root : scene->GetRootGameObjects()) {
-            if (T* found = root->GetComponent<T>()) {
-                return found;
-            }
-        }
-        return previous;
-    }
 };

@@ -19,9 +19,6 @@
 #include "platform/time/DelayedCalls.h"
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
-#include "ui/GameplayMenu.h"
-#include "ui/UIDirector.h"
-#include "ui/UIDirector.h"
 #include "vehicle/Player.h"
 
 namespace {
@@ -178,20 +175,11 @@ void Level::UseGenerated(LevelLoaderData::Templates generated) {
 
 void Level::StartLevel() {
     ShowLevelProgress();
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->SetStageProgress(0.0f);
-    }
+    owner->OnStageProgressChanged.Invoke(0.0f);
     LoadCurrentStage();
     if (IsFinalStage() && !specialLevel) {
         engine::Delayed().Schedule(
-            FINAL_STAGE_BANNER_DELAY,
-            [] {
-                UIDirector* ui = StaticHelper::uiDirector;
-                if (ui && ui->gameplayMenu) {
-                    ui->gameplayMenu->PlayFinalLevelAnimation();
-                }
-            },
-            true, this);
+            FINAL_STAGE_BANNER_DELAY, [this] { owner->OnFinalStageReached.Invoke(); }, true, this);
     }
     if (ClosestSnowArrow* arrow = StaticHelper::closestSnowArrow) {
         arrow->CheckEnable();
@@ -199,9 +187,7 @@ void Level::StartLevel() {
 }
 
 void Level::ShowLevelProgress() const {
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->SetLevelProgress(GetStageCount(), stageNumber);
-    }
+    owner->OnLevelProgressChanged.Invoke(GetStageCount(), stageNumber);
 }
 
 void Level::LoadCurrentStage() {

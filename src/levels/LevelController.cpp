@@ -23,7 +23,6 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/tween/TweenManager.h"
 #include "snow/VisualsController.h"
-#include "ui/UIDirector.h"
 #include "vehicle/Audio.h"
 #include "vehicle/AudioManager.h"
 #include "vehicle/CameraController.h"
@@ -88,9 +87,7 @@ void LevelController::Start() {
         return;
     }
     level = std::min(PersistentData::LoadLevelNumber(), LAST_LEVEL);
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->SetLevelNumber(level);
-    }
+    OnLevelEntered.Invoke(level, false);
     StartLevel();
 }
 
@@ -154,9 +151,7 @@ void LevelController::LoadNextLevel() {
     unloadLevelCompletedObjects();
     UnloadCurrentLevel();
     StartLevel();
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->SetLevelNumber(level);
-    }
+    OnLevelEntered.Invoke(level, false);
 }
 
 void LevelController::LoadSpecialLevel() {
@@ -164,18 +159,14 @@ void LevelController::LoadSpecialLevel() {
     UnloadCurrentLevel();
     const std::int32_t number = PersistentData::LoadSpecialLevelNumber();
     StartSpecialLevel(number);
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->SetSpecialLevelNumber(number);
-    }
+    OnLevelEntered.Invoke(number, true);
 }
 
 void LevelController::LoadBasicLevel() {
     unloadLevelCompletedObjects();
     UnloadCurrentLevel();
     StartLevel();
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->SetLevelNumber(level);
-    }
+    OnLevelEntered.Invoke(level, false);
 }
 
 void LevelController::FinishCurrentCar() {
@@ -192,9 +183,7 @@ void LevelController::OnLevelComplete() {
     VessaTracker::LevelCompleted(level + 1, currentLevel ? currentLevel->GetStageCount() : 0);
     PersistentData::SaveLevelNumber(NextLevel(level));
     AdvanceChallengeCounter();
-    if (UIDirector* ui = StaticHelper::uiDirector) {
-        ui->EnterGameWin(true);
-    }
+    OnLevelCompleted.Invoke();
     FinishCurrentCar();
     PersistentData::ResetLevelData();
     if (VisualsController* visuals = StaticHelper::visualsController) {

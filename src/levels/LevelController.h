@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 #include "util/SaturatingInt.h"
 
@@ -43,6 +44,17 @@ public:
     float cameraRigRestHeight = 48.0f;
     float podiumCameraSize = 12.0f;
     float podiumCameraRigHeight = 49.0f;
+
+    // What the screens show of the level in play; raised as it happens.
+    // A level was entered: its zero-based number and whether it is a challenge.
+    engine::Event<int, bool> OnLevelEntered;
+    // The stage in play and the level's stage count.
+    engine::Event<int, int> OnLevelProgressChanged;
+    // The share of the stage's snow cleared, 0 to 1.
+    engine::Event<float> OnStageProgressChanged;
+    // The last stage of a normal level has begun.
+    engine::Event<> OnFinalStageReached;
+    engine::Event<> OnLevelCompleted;
 
     void StartLevel();
     void StartSpecialLevel(std::int32_t lvlnum);

@@ -15,7 +15,6 @@
 #include "platform/scene/Layers.h"
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
-#include "ui/UIDirector.h"
 #include "vehicle/Car.h"
 #include "vehicle/Player.h"
 
@@ -97,8 +96,9 @@ void Stage::LateUpdate() {
 void Stage::OnProgressed() {
     const int remaining = RemainingSnow();
     lastGrassLeft = remaining;
-    if (UIDirector* ui = StaticHelper::uiDirector; ui && grass && grass->GetTotalObjects() > 0) {
-        ui->SetStageProgress(1.0f - static_cast<float>(remaining) / static_cast<float>(grass->GetTotalObjects()));
+    if (LevelController* levels = owner ? owner->owner : nullptr; levels && grass && grass->GetTotalObjects() > 0) {
+        levels->OnStageProgressChanged.Invoke(1.0f - static_cast<float>(remaining) /
+                                                         static_cast<float>(grass->GetTotalObjects()));
     }
     clearedWhileWrecked_ = remaining <= 0 && IsCarDestroyed();
     if (remaining <= 0 && !IsCarDestroyed() && !IsSnowmanSpawned()) {

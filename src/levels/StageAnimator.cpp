@@ -20,7 +20,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/UIDirector.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/Car.h"
 #include "vehicle/CarVisuals.h"
@@ -312,8 +311,8 @@ void StageAnimator::AddSetDown(engine::SequenceHandle& sequence) {
     sequence.Append(MagnetMoveBy(MAGNET_TOP_HEIGHT, MAGNET_DOWN_DURATION, engine::Ease::InCubic));
     Step(sequence, 20, [this] { magnet->SetActive(false); });
     Step(sequence, 21, [this] {
-        if (UIDirector* ui = StaticHelper::uiDirector) {
-            ui->SetStageProgress(0.0f);
+        if (LevelController* levels = StaticHelper::levelController) {
+            levels->OnStageProgressChanged.Invoke(0.0f);
         }
         step_ = 0;
     });

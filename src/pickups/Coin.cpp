@@ -14,8 +14,6 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "ui/CoinsHud.h"
-#include "ui/UIDirector.h"
 #include "vehicle/Audio.h"
 #include "vehicle/Effects.h"
 
@@ -142,9 +140,8 @@ void Coin::AnimateSpawnUI() {
 
 // The coin display's icon while it shows; its corner of the screen otherwise (the first level hides it).
 glm::vec3 Coin::CounterPoint(const engine::Camera& camera, float depth) {
-    const CoinsHud* hud = StaticHelper::uiDirector ? StaticHelper::uiDirector->coinsHud : nullptr;
-    const bool shown = hud && hud->isActiveAndEnabled();
-    return camera.ViewportToWorldPoint(glm::vec3(shown ? hud->IconViewportPoint() : COUNTER_VIEWPORT, depth));
+    const std::optional<glm::vec2> icon = counterIcon ? counterIcon() : std::nullopt;
+    return camera.ViewportToWorldPoint(glm::vec3(icon.value_or(COUNTER_VIEWPORT), depth));
 }
 
 void Coin::Update() {

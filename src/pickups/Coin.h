@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -60,6 +62,9 @@ public:
     void AnimateSpawn(const glm::vec3& extraOffset);
     // The pop-in of a screen coin.
     void AnimateSpawnUI();
+
+    // Where the coin display's icon is on the screen (viewport units) while it shows; the screens set it.
+    static inline std::function<std::optional<glm::vec2>()> counterIcon;
 
     // Where the counter is this frame, at `depth` in front of the main camera.
     static glm::vec3 CounterPoint(const engine::Camera& camera, float depth);

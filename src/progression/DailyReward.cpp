@@ -1,18 +1,13 @@
 #include "progression/DailyReward.h"
 
 #include "core/StaticHelper.h"
+#include "levels/LevelController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/input/Input.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/time/Time.h"
 #include "progression/CarUnlockSystem.h"
 #include "progression/VessaServerTime.h"
-#include "ui/CustomizeMenu.h"
-#include "ui/DailyRewardPopup.h"
-#include "ui/MainMenu.h"
-#include "ui/UIDirector.h"
-#include "ui/UILevel.h"
 
 void DailyReward::Awake() {
     coinRewards.amount = VessaConfigAccess::GetDailyRewardCoinConfig();
@@ -58,7 +53,10 @@ const engine::GameObject* DailyReward::GetCarToBeUnlocked() const {
 
 bool DailyReward::IsNextRewardCoins() const { return !IsLastRewardSlot() || !IsLastSlotRewardCar(); }
 
-bool DailyReward::AreDailyRewardsEnabled() const { return rewardsEnabled && UILevel::Index() >= minLevel; }
+bool DailyReward::AreDailyRewardsEnabled() const {
+    const LevelController* levels = StaticHelper::levelController;
+    return rewardsEnabled && (levels ? levels->level : 0) >= minLevel;
+}
 
 // The server clock of this run only; a cached configuration's time says nothing about now.
 bool DailyReward::HasEnoughTimePassedSinceLastClaim() const {
@@ -71,18 +69,13 @@ bool DailyReward::CanClaimNewReward() const {
     if (!AreDailyRewardsEnabled()) {
         return false;
     }
-    const UIDirector* director = StaticHelper::uiDirector;
-    if (director && director->customizeMenu && director->customizeMenu->IsVisible()) {
+    if (screenRefusesOffer && screenRefusesOffer()) {
         return false;
     }
     return HasEnoughTimePassedSinceLastClaim();
 }
 
-void DailyReward::ShowPopup() {
-    if (StaticHelper::uiDirector) {
-        StaticHelper::uiDirector->EnterDailyReward(false);
-    }
-}
+void DailyReward::ShowPopup() { OnRewardOffered.Invoke(); }
 
 void DailyReward::ShowPopupIfTimePassed() {
     if (CanClaimNewReward()) {
@@ -103,9 +96,7 @@ void DailyReward::Update() {
     if (timeToShopPopup > 0.0f) {
         return;
     }
-    const UIDirector* director = StaticHelper::uiDirector;
-    MainMenu* menu = director ? director->mainMenu : nullptr;
-    if (menu && menu->IsVisible() && menu->group().interactable() && CanClaimNewReward()) {
+    if (mainMenuInUse && mainMenuInUse() && CanClaimNewReward()) {
         ShowPopup();
     }
 }
@@ -118,21 +109,12 @@ void DailyReward::ClaimCurrentReward(std::int32_t multiplier) {
 
 void DailyReward::GiveReward(std::int32_t multiplier) {
     const std::int32_t slot = NextRewardIndex();
-    UIDirector* director = StaticHelper::uiDirector;
     const std::optional<CarUpgrade> car = IsLastRewardSlot() ? GetCarUpgradeToUnlock() : std::nullopt;
     if (car) {
         data.lastClaimedCarRequirement += 1;
-        if (director && director->dailyRewardPopup) {
-            director->dailyRewardPopup->Hide(false);
-        }
-        if (director) {
-            director->EnterCustomize(true);
-            if (director->customizeMenu) {
-                director->customizeMenu->PlayUnlockForDaily(car->name);
-            }
-        }
-    } else if (director && director->dailyRewardPopup) {
-        director->dailyRewardPopup->AwardCoins(GetCoinRewardForIndex(slot), multiplier);
+        OnCarRewarded.Invoke(car->name);
+    } else {
+        OnCoinsRewarded.Invoke(GetCoinRewardForIndex(slot), multiplier);
     }
     data.totalRewardsClaimed += 1;
 }

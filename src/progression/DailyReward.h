@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <tuple>
 
+#include "platform/events/Event.h"
 #include "platform/records/RecordField.h"
 #include "platform/scene/Component.h"
 #include "progression/CarUpgrade.h"
@@ -41,6 +44,16 @@ public:
     CoinRewards coinRewards;
     std::int32_t minLevel = 1;
     float timeToShopPopup = -1.0f;
+
+    // The offer opens.
+    engine::Event<> OnRewardOffered;
+    // A claim handed out the pending prize car (by name) or coins (the slot's amount and the multiplier).
+    engine::Event<const std::string&> OnCarRewarded;
+    engine::Event<std::int32_t, std::int32_t> OnCoinsRewarded;
+    // What the screens say about now; the screens set them. Unset, no screen stands in the way and the
+    // main menu is not in use.
+    std::function<bool()> screenRefusesOffer;  // a screen that takes no offer (the garage) shows
+    std::function<bool()> mainMenuInUse;       // the main menu is the screen in use, not fading out
 
     // The slot (0..4) of the next prize.
     std::int32_t NextRewardIndex() const;

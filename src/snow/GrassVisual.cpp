@@ -6,6 +6,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "snow/GrassController.h"
 #include "snow/GrassParticleSpawner.h"
 #include "vehicle/Audio.h"

@@ -2,6 +2,11 @@
 
 #include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/LevelController.h"
+#include "pickups/Coin.h"
+#include "platform/ui/CanvasGroup.h"
+#include "progression/DailyReward.h"
+#include "vehicle/Player.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiInspector.h"
@@ -41,9 +46,6 @@ void UIDirector::Start() {
             panel->owner = this;
         }
     }
-    if (StaticHelper::gameController) {
-        coinsToken_ = StaticHelper::gameController->OnCoinsChanged.Subscribe([this](int amt) { OnCoinsChanged(amt); });
-    }
     for (UIPanel* popup : {static_cast<UIPanel*>(androidRatePopup), static_cast<UIPanel*>(outOfLivesPopup), static_cast<UIPanel*>(challengeGoalPopup),
                            static_cast<UIPanel*>(challengeStartPopup), static_cast<UIPanel*>(challengeBeginPopup),
                            static_cast<UIPanel*>(dailyRewardPopup)}) {
@@ -60,10 +62,85 @@ void UIDirector::Start() {
     EnterMainMenu(false);
 }
 
+// A scene going away has emptied the registry first: its controllers go with this director, and none
+// must be told.
 void UIDirector::OnDestroy() {
-    if (StaticHelper::gameController && coinsToken_) {
-        StaticHelper::gameController->OnCoinsChanged.Unsubscribe(coinsToken_);
+    Coin::counterIcon = nullptr;
+    if (StaticHelper::uiDirector == this) {
+        Disconnect();
     }
+}
+
+void UIDirector::Disconnect() {
+    for (const auto& disconnect : disconnects_) {
+        disconnect();
+    }
+    disconnects_.clear();
+}
+
+void UIDirector::Connect() {
+    Disconnect();
+    ConnectLevels();
+    if (GameController* game = StaticHelper::gameController) {
+        Listen(game->OnCoinsChanged, [this](int amount) { OnCoinsChanged(amount); });
+        Listen(game->OnContinueOffered, [this] { EnterContinue(true); });
+        Listen(game->OnGameOver, [this] { EnterGameOver(true, true); });
+    }
+    if (Player* player = StaticHelper::player) {
+        Listen(player->OnCarDriving, [this] { HideHomeButtonInGameplay(); });
+    }
+    ConnectDailyReward();
+    Coin::counterIcon = [this]() -> std::optional<glm::vec2> {
+        if (coinsHud && coinsHud->isActiveAndEnabled()) {
+            return coinsHud->IconViewportPoint();
+        }
+        return std::nullopt;
+    };
+}
+
+void UIDirector::ConnectLevels() {
+    LevelController* levels = StaticHelper::levelController;
+    if (!levels) {
+        return;
+    }
+    Listen(levels->OnLevelEntered, [this](int level, bool special) { SetLevelNumber(level, special); });
+    Listen(levels->OnLevelProgressChanged, [this](int stageCount, int stage) { SetLevelProgress(stageCount, stage); });
+    Listen(levels->OnStageProgressChanged, [this](float progress) { SetStageProgress(progress); });
+    Listen(levels->OnFinalStageReached, [this] {
+        if (gameplayMenu) {
+            gameplayMenu->PlayFinalLevelAnimation();
+        }
+    });
+    Listen(levels->OnLevelCompleted, [this] { EnterGameWin(true); });
+}
+
+// The daily prize asks the screens whether its offer may open, and shows what a claim gave.
+void UIDirector::ConnectDailyReward() {
+    DailyReward* reward = StaticHelper::dailyReward;
+    if (!reward) {
+        return;
+    }
+    Listen(reward->OnRewardOffered, [this] { EnterDailyReward(false); });
+    Listen(reward->OnCarRewarded, [this](const std::string& car) {
+        if (dailyRewardPopup) {
+            dailyRewardPopup->Hide(false);
+        }
+        EnterCustomize(true);
+        if (customizeMenu) {
+            customizeMenu->PlayUnlockForDaily(car);
+        }
+    });
+    Listen(reward->OnCoinsRewarded, [this](std::int32_t coins, std::int32_t multiplier) {
+        if (dailyRewardPopup) {
+            dailyRewardPopup->AwardCoins(coins, multiplier);
+        }
+    });
+    reward->screenRefusesOffer = [this] { return customizeMenu && customizeMenu->IsVisible(); };
+    reward->mainMenuInUse = [this] { return mainMenu && mainMenu->IsVisible() && mainMenu->group().interactable(); };
+    disconnects_.push_back([reward] {
+        reward->screenRefusesOffer = nullptr;
+        reward->mainMenuInUse = nullptr;
+    });
 }
 
 // A screen that is not in the scene still clears the others away, so the game below takes the touches.

@@ -2,9 +2,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 
 class UIPanel;
@@ -26,6 +29,8 @@ class PauseMenu;
 
 // Switches between the game's screens and fans level numbers and progress out to the screens that show them.
 // Screens that are still plain panels get their own types as they are built.
+// Switches the screens and shows the game's facts on them: it listens to the controllers of the
+// registry (the level, the coins, the car, the daily prize) once the scene is wired.
 class UIDirector : public engine::Behaviour<UIDirector> {
 public:
     MainMenu* mainMenu = nullptr;
@@ -68,6 +73,9 @@ public:
     // The screen entered last, named as its field ("mainMenu", "gameWinMenu", ...).
     const std::string& screen() const { return screen_; }
 
+    // Listens to the controllers the registry holds now, and no longer to any it listened to before.
+    void Connect();
+
     // The panels of the screen set in their order (missing ones null).
     std::array<UIPanel*, 13> ScreenSet() const;
 
@@ -82,6 +90,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <typename... Args, typename Handler>
+    void Listen(engine::Event<Args...>& event, Handler handler) {
+        const auto token = event.Subscribe(std::move(handler));
+        disconnects_.push_back([&event, token] { event.Unsubscribe(token); });
+    }
+    void Disconnect();
+    void ConnectLevels();
+    void ConnectDailyReward();
+
     // Hides every other panel of the set and shows `panel` after `hidesFirst` of the hides.
     bool Enter(UIPanel* panel, const char* screen, bool with_animation, std::size_t hidesFirst = 13);
     void SetLevelNumber(int level, bool special);
@@ -92,5 +109,5 @@ private:
     int stageCount_ = 0;
     int stage_ = 0;
     float stageProgress_ = 0.0f;
-    int coinsToken_ = 0;
+    std::vector<std::function<void()>> disconnects_;
 };

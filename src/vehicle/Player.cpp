@@ -15,7 +15,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
 #include "snow/GrassController.h"
-#include "ui/UIDirector.h"
 #include "vehicle/Audio.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
@@ -178,8 +177,8 @@ void Player::OnTouchEnd(const engine::Touch&) {
 void Player::Update() {
     CheckFall();
     // Once the car moves, the gameplay screen swaps its home button for the pause button.
-    if (UIDirector* ui = StaticHelper::uiDirector; ui && currentCar && currentCar->started) {
-        ui->HideHomeButtonInGameplay();
+    if (currentCar && currentCar->started) {
+        OnCarDriving.Invoke();
     }
     ReadTouches();
     ReadKeyboard();

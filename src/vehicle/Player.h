@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "platform/events/Event.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
@@ -25,6 +26,8 @@ public:
     Car* currentCar = nullptr;
     CarVisuals* currentCarVisuals = nullptr;
     const engine::GameObject* CarToLoad = nullptr;
+    // Raised every frame the car is under way.
+    engine::Event<> OnCarDriving;
 
     void SpawnAt(const engine::Transform& spawnPoint);
     void LoadCar();

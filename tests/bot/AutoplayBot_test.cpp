@@ -106,7 +106,7 @@ protected:
         auto& field = scene().CreateObject("GrassController").AddComponent<GrassController>();
         field.worldLimits = glm::max(glm::abs(lo), glm::abs(hi)) + 1.0f;
         field.distance = 0.5f;
-        StaticHelper::grassController = &field;
+        StaticHelper::Wire(scene());
         engine::Physics().SyncTransforms();
         field.SpawnGrassOnAreas();
         return field;
@@ -115,7 +115,7 @@ protected:
     Player& Spawn(const glm::vec2& at, float yaw) {
         if (!player_) {
             player_ = &scene().CreateObject("Player").AddComponent<Player>();
-            StaticHelper::player = player_;
+            StaticHelper::Wire(scene());
             spawn_ = &scene().CreateObject("Spawn");
         }
         spawn_->transform().SetPosition({at.x, 0.6f, at.y});

@@ -24,7 +24,7 @@ protected:
         tutorial = &tutorialObject.AddComponent<TutorialController>();
         tutorial->SetEnabled(false);  // its tiers are set by the tests
         tutorial->tutorialTier1 = false;
-        StaticHelper::tutorialController = tutorial;
+        StaticHelper::Wire(scene());
     }
     void Start(int index, int stageIndex = 0) {
         controller->level = index;

@@ -1,54 +1,55 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "core/GameController.h"
 #include "core/StaticHelper.h"
-#include "platform/scene/SceneManager.h"
+#include "levels/LevelController.h"
+#include "platform/scene/Scene.h"
+#include "ui/DebugUI.h"
+#include "vehicle/Player.h"
 
 namespace {
 
-class Menu : public engine::Behaviour<Menu> {};
-class Controller : public engine::Behaviour<Controller> {};
-
-class RegistryLookup : public ::testing::Test {
+class RegistryWiring : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Scenes().UnloadAll(); }
-
-    engine::Scene& Load(engine::SceneManager::BuildStep build) {
-        engine::Scenes().Register("RegistryTest", [build] { return std::vector<engine::SceneManager::BuildStep>{build}; });
-        engine::Scenes().LoadScene("RegistryTest");
-        engine::Scenes().Tick();
-        return *engine::Scenes().ActiveScene();
-    }
+    void TearDown() override { StaticHelper::Clear(); }
+    engine::Scene scene{"Game"};
 };
 
-TEST_F(RegistryLookup, DebugMenuIsFoundOnASwitchedOffRootButNotBelowAnotherRoot) {
-    engine::Scene& scene = Load([](engine::Scene& s) {
-        s.CreateObject("Other").CreateChild("Nested").AddComponent<Menu>();
-        engine::GameObject& root = s.CreateObject("DebugMenu");
-        root.SetActive(false);
-        root.AddComponent<Menu>();
-    });
-    Menu* found = StaticHelper::FindOnRoots<Menu>(&scene, nullptr);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->gameObject().name(), "DebugMenu");
+TEST_F(RegistryWiring, EntriesComeFromTheSceneAndTheMissingOnesAreNamed) {
+    auto& game = scene.CreateObject("GameController").AddComponent<GameController>();
+    auto& levels = scene.CreateObject("LevelController").AddComponent<LevelController>();
+    engine::GameObject& off = scene.CreateObject("Player");
+    off.SetActive(false);
+    off.AddComponent<Player>();
+    // The testers' menu is found on a switched-off root of its own, not below another root.
+    scene.CreateObject("Canvas").CreateChild("Nested").AddComponent<DebugUI>();
+    engine::GameObject& menuRoot = scene.CreateObject("DebugUI");
+    menuRoot.SetActive(false);
+    auto& menu = menuRoot.AddComponent<DebugUI>();
+
+    const std::vector<std::string> missing = StaticHelper::Wire(scene);
+
+    EXPECT_EQ(StaticHelper::gameController, &game);
+    EXPECT_EQ(StaticHelper::levelController, &levels);
+    EXPECT_EQ(game.levelController, &levels) << "the game controller is linked to the levels";
+    EXPECT_EQ(StaticHelper::debugUI, &menu);
+    EXPECT_EQ(StaticHelper::player, nullptr) << "a switched-off player is not the one in play";
+    EXPECT_EQ(missing, (std::vector<std::string>{"grassController", "player", "visualsController", "uiDirector",
+                                                 "carUnlockSystem", "snowmanSpawner", "coinSpawner", "closestSnowArrow",
+                                                 "tutorialController", "dailyReward"}));
 }
 
-TEST_F(RegistryLookup, NoRootMenuKeepsThePreviousEntry) {
-    engine::Scene& scene = Load([](engine::Scene& s) { s.CreateObject("Other").CreateChild("Nested").AddComponent<Menu>(); });
-    Menu previous;
-    EXPECT_EQ(StaticHelper::FindOnRoots<Menu>(&scene, &previous), &previous);
-}
-
-TEST_F(RegistryLookup, ControllersAreTheFirstActiveOnes) {
-    Load([](engine::Scene& s) {
-        engine::GameObject& off = s.CreateObject("Off");
-        off.SetActive(false);
-        off.AddComponent<Controller>();
-        s.CreateObject("On").AddComponent<Controller>();
-    });
-    Controller* found = StaticHelper::FindFirstActive<Controller>();
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->gameObject().name(), "On");
-    EXPECT_EQ(StaticHelper::FindFirstActive<Menu>(), nullptr);
+TEST_F(RegistryWiring, AWiringReplacesEveryEntryOfTheLastOne) {
+    auto& first = scene.CreateObject("GameController").AddComponent<GameController>();
+    StaticHelper::Wire(scene);
+    ASSERT_EQ(StaticHelper::gameController, &first);
+    scene.Destroy(first.gameObject());
+    scene.RemoveDestroyed();
+    StaticHelper::Wire(scene);
+    EXPECT_EQ(StaticHelper::gameController, nullptr);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ protected:
         }
         GrassController& field = SnowField();
         Player& player = scene().CreateObject("Player").AddComponent<Player>();
-        StaticHelper::player = &player;
+        StaticHelper::Wire(scene());
         scene().CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
         engine::GameObject& stage = scene().Instantiate(*stageTemplate);
         engine::Physics().SyncTransforms();
@@ -169,7 +169,7 @@ private:
     GrassController& SnowField() {
         auto& field = scene().CreateObject("GrassController").AddComponent<GrassController>();
         field.worldLimits = kSnowLimits;
-        StaticHelper::grassController = &field;
+        StaticHelper::Wire(scene());
         auto& visuals = scene().CreateObject("VisualsController").AddComponent<VisualsController>();
         EXPECT_TRUE(VisualsContent::Load(engine::Paths::ContentDir(), visuals));
         visuals.LoadDefaultGrass();  // the normal look: its spacing and offsets

@@ -58,11 +58,7 @@ protected:
         controller->cameraRestSize = kRestSize;
         controller->cameraRigRestHeight = kRigHeight;
         game = &scene().CreateObject("GameController").AddComponent<GameController>();
-        StaticHelper::grassController = grass;
-        StaticHelper::player = player;
-        StaticHelper::uiDirector = ui;
-        StaticHelper::levelController = controller;
-        StaticHelper::gameController = game;
+        StaticHelper::Wire(scene());
         Steps(1);
         data = std::make_shared<LevelLoaderData>();
         data->LockOutPremadeLevels = true;

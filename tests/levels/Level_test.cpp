@@ -151,7 +151,7 @@ TEST_F(LevelTest, AStageCompletesWhenItsLastSnowGoesUnlessTheCarWentWithIt) {
     EXPECT_EQ(stage().ID, 301) << "without a stage animator the next stage comes at once";
 
     auto& snowmen = scene().CreateObject("SnowmanSpawner").AddComponent<SnowmanSpawner>();
-    StaticHelper::snowmanSpawner = &snowmen;
+    StaticHelper::Wire(scene());
     Steps(1);
     snowmen.isSpawning = true;
     ClearStage();

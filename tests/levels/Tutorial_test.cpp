@@ -18,7 +18,7 @@ protected:
         visuals = &scene().CreateObject("VisualsController").AddComponent<VisualsController>();
         markings = engine::Material::Create("RoadMarkings", glm::vec4(1.0f, 1.0f, 1.0f, 0.9f));
         visuals->roadMarkingsMaterials = {markings};
-        StaticHelper::visualsController = visuals;
+        StaticHelper::Wire(scene());
         arrows = &scene().CreateObject("TutorialArrows");
         arrows->CreateChild("Arrow1");
         arrows->CreateChild("Arrow2");
@@ -27,7 +27,7 @@ protected:
         auto& t = scene().CreateObject("TutorialController").AddComponent<TutorialController>();
         t.tutorialArrows = arrows;
         t.tutorialTier2 = tier2;
-        StaticHelper::tutorialController = &t;
+        StaticHelper::Wire(scene());
         return t;
     }
     void Start(int index) {

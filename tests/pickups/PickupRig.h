@@ -49,11 +49,9 @@ protected:
         BuildField(snowLimits, spacing);
         BuildLevel(level);
         BuildCar();
-        StaticHelper::gameController = &scene().CreateObject("GameController").AddComponent<GameController>();
+        scene().CreateObject("GameController").AddComponent<GameController>();
         PickupScene::Build(scene());
-        StaticHelper::coinSpawner = scene().FindFirstObjectOfType<CoinSpawner>();
-        StaticHelper::snowmanSpawner = scene().FindFirstObjectOfType<SnowmanSpawner>();
-        StaticHelper::closestSnowArrow = scene().FindFirstObjectOfType<ClosestSnowArrow>();
+        StaticHelper::Wire(scene());
         Steps(1);
         // As every stage does when it starts: the spawners take the chances of its difficulty.
         stage->SetupInitialData(false);
@@ -99,7 +97,6 @@ private:
         grass.worldLimits = limits;
         grass.distance = spacing;
         grass.randomRotation = false;
-        StaticHelper::grassController = &grass;
         Steps(1);
         grass.SpawnGrassOnAreas();
     }
@@ -112,11 +109,10 @@ private:
         controller.currentLevel = level;
         // The stage has no level to report to, so its completion shows only in the analytics.
         stage = &level->gameObject().CreateChild("Stage").AddComponent<Stage>();
-        stage->grass = StaticHelper::grassController;
+        stage->grass = scene().FindFirstObjectOfType<GrassController>();
         stage->ID = 7;
         stage->difficulty = LevelLoaderData::MEDIUM;
         level->currentStage = stage;
-        StaticHelper::levelController = &controller;
     }
 
     // A car that counts as driving but stays where it is.
@@ -127,6 +123,5 @@ private:
         driven.landed = true;
         driven.gameObject().GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
         player.currentCar = &driven;
-        StaticHelper::player = &player;
     }
 };

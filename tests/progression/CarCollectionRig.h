@@ -30,7 +30,7 @@ protected:
         engine::Scenes().Tick();
     }
     void TearDown() override {
-        StaticHelper::carUnlockSystem = nullptr;
+        StaticHelper::Clear();
         engine::Scenes().UnloadAll();
         GameDataTest::TearDown();
     }
@@ -67,7 +67,7 @@ protected:
             system.pages.push_back({type});
         }
         object.SetActive(true);
-        StaticHelper::carUnlockSystem = &system;
+        StaticHelper::Wire(*engine::Scenes().ActiveScene());
         return system;
     }
     CarUnlockSystem& Start(const std::vector<Car>& cars) { return StartWith(Catalogue(cars)); }

@@ -28,13 +28,13 @@ protected:
         collection = &object.AddComponent<CarUnlockSystem>();
         CarCatalogue::Content().ApplyTo(*collection);
         object.SetActive(true);
-        StaticHelper::carUnlockSystem = collection;
+        StaticHelper::Wire(scene());
         player = &scene().CreateObject("Player").AddComponent<Player>();
         spawn = &scene().CreateObject("Spawn");
         spawn->transform().SetPosition({2, 0.5f, 3});
     }
     void TearDown() override {
-        StaticHelper::carUnlockSystem = nullptr;
+        StaticHelper::Clear();
         CarRig::TearDown();
     }
 
@@ -61,7 +61,7 @@ TEST_F(PlayerCarTest, ThePlayerBuildsTheSelectedCarAtItsDrivenTier) {
     EXPECT_NE(player->currentCar->transform().Find("CarBase/Stripes"), nullptr) << "the tier's own parts";
     EXPECT_NEAR(glm::distance(player->currentCar->transform().position(), placed), 0.0f, 1e-3f);
 
-    StaticHelper::carUnlockSystem = nullptr;
+    StaticHelper::Clear();
     EXPECT_EQ(CarTemplates::Selected(), CarCatalogue::Content().cars.front().carTiers.front())
         << "without a collection: the catalogue's first car";
 }

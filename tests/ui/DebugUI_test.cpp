@@ -29,7 +29,7 @@ protected:
         UIRig::SetUp();
         DisableIfReleaseBuild::developmentToolsEnabled = true;  // release builds of the tests keep the button
         menu = &DebugUILayout::Build(scene());
-        StaticHelper::debugUI = menu;
+        StaticHelper::Wire(scene());
         Frames(1);
     }
     void TearDown() override {
@@ -65,7 +65,7 @@ protected:
 TEST_F(DebugMenu, ItsFourteenItemsAreBuiltOnceInOrderTheFirstTimeItShows) {
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_FALSE(menu->initialized) << "nothing is built while it has never shown";
-    EXPECT_EQ(StaticHelper::FindOnRoots<DebugUI>(&scene(), nullptr), menu) << "the registry finds it switched off";
+    EXPECT_EQ(StaticHelper::debugUI, menu) << "the wiring finds it switched off";
 
     menu->Open();
     menu->Close();
@@ -132,7 +132,7 @@ TEST_F(DebugMenu, TheMultiplierSlidersSpanZeroToTenAndShowTwoDecimals) {
 TEST_F(DebugMenu, TheGroundColourOffsetNeverGoesBelowZeroAndMovesTheTint) {
     auto& visuals = scene().CreateObject("VisualsController").AddComponent<VisualsController>();
     visuals.groundTintColors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
-    StaticHelper::visualsController = &visuals;
+    StaticHelper::Wire(scene());
     Open();
 
     Press("GroundColor/Left");

@@ -21,7 +21,7 @@ protected:
     Level& PlayLevel(int index, int stages, bool special = false) {
         if (!levels) {
             levels = &scene().CreateObject("LevelController").AddComponent<LevelController>();
-            StaticHelper::levelController = levels;
+            StaticHelper::Wire(scene());
         }
         levels->level = index;
         Level& level =
@@ -36,7 +36,8 @@ protected:
     // A game controller for the coin balance; the level moves it offers need a real level.
     GameController& Game() {
         if (!StaticHelper::gameController) {
-            StaticHelper::gameController = &scene().CreateObject("GameController").AddComponent<GameController>();
+            scene().CreateObject("GameController").AddComponent<GameController>();
+            StaticHelper::Wire(scene());
         }
         return *StaticHelper::gameController;
     }

@@ -27,14 +27,12 @@ protected:
         cars = &object.AddComponent<CarUnlockSystem>();
         CarCatalogue::Content().ApplyTo(*cars);
         object.SetActive(true);
-        StaticHelper::carUnlockSystem = cars;
         Game();
-        StaticHelper::coinSpawner = &scene().CreateObject("CoinSpawner").AddComponent<CoinSpawner>();
+        scene().CreateObject("CoinSpawner").AddComponent<CoinSpawner>();
         reward = &scene().CreateObject("DailyReward").AddComponent<DailyReward>();
-        StaticHelper::dailyReward = reward;
         PlayLevel(levelNumber, 1);
         Build(levelNumber, false);
-        StaticHelper::uiDirector = director;
+        StaticHelper::Wire(scene());
         Frames(1);
     }
 

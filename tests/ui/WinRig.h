@@ -29,7 +29,7 @@ protected:
         system.carUpgrades = {Entry("Bean", tiers), Entry("Farmer", 2)};
         system.pages = {{UNLOCK_TYPE::Coins}, {UNLOCK_TYPE::Coins}, {UNLOCK_TYPE::Weekly}};
         object.SetActive(true);
-        StaticHelper::carUnlockSystem = &system;
+        StaticHelper::Wire(scene());
         for (int t = 1; t < tier; ++t) {
             system.UpgradeCar("Bean");
         }

@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 #include "ui/UIRig.h"
 #include "vehicle/JoystickController.h"
-#include "vehicle/JoystickControllerLayout.h"
+#include "ui/JoystickControllerLayout.h"
 
 namespace {
 

@@ -30,7 +30,8 @@ protected:
         engine::Device::Reset();
         engine::Input::Reset();
         player = &scene().CreateObject("Player").AddComponent<Player>();
-        StaticHelper::levelController = &scene().CreateObject("LevelController").AddComponent<LevelController>();
+        scene().CreateObject("LevelController").AddComponent<LevelController>();
+        StaticHelper::Wire(scene());
         spawn = &scene().CreateObject("Spawn");
         spawn->transform().SetPosition({0, 0.5f, 0});
         player->SpawnAt(spawn->transform());
@@ -39,7 +40,7 @@ protected:
         obstacle->SetTag("Obstacle");
     }
     void TearDown() override {
-        StaticHelper::levelController = nullptr;
+        StaticHelper::Clear();
         engine::Input::Reset();
         CarRig::TearDown();
     }

@@ -1,4 +1,4 @@
-#include "vehicle/JoystickControllerLayout.h"
+#include "ui/JoystickControllerLayout.h"
 
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
