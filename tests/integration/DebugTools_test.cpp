@@ -317,8 +317,15 @@ TEST_F(DebugTools, EveryDevelopmentKeyWorksThroughTheDriver) {
          }},
         {"G",
          [](DebugTools& t) {
-             t.Press("LeftArrow");  // the car starts and clears some snow
-             ASSERT_TRUE(t.RunUntil([](const json& s) { return s["snow"]["destroyed"] > 100; }));
+             t.Press("LeftArrow");  // the car starts and clears some snow, and drives on past it
+             ASSERT_TRUE(t.RunUntil([](const json& s) { return s["snow"]["destroyed"] > 30; }));
+             int last = -1;
+             ASSERT_TRUE(t.RunUntil([&last](const json& s) {
+                 const int now = s["snow"]["destroyed"];
+                 const bool still = now == last;
+                 last = now;
+                 return still;
+             }));
              const int cleared = t.State()["snow"]["destroyed"];
              t.Press("G");
              // Laid out afresh: only what the car cleared in the two frames of the press is gone.

@@ -35,7 +35,7 @@ TEST_F(Driving, TheCarWaitsAtTheSpawnPointUntilTheFirstInput) {
     EXPECT_FALSE(car["started"].get<bool>());
     EXPECT_NEAR(car["position"][2].get<double>(), placed[2].get<double>(), 0.05);
     EXPECT_EQ(state["snow"]["destroyed"], 0);
-    EXPECT_GT(state["snow"]["total"].get<int>(), 1000);
+    EXPECT_GT(state["snow"]["total"].get<int>(), 200);
     EXPECT_TRUE(state["camera"]["follow"].get<bool>());
     const int instanced = state["render"]["instancedDrawCalls"].get<int>();
     EXPECT_GE(instanced, (state["snow"]["total"].get<int>() + 1022) / 1023) << "the snow goes in instanced batches";

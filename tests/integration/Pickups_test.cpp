@@ -90,9 +90,9 @@ class FieldCoinsByLevel : public PickupsInGame, public ::testing::WithParamInter
 TEST_P(FieldCoinsByLevel, PopOutOfTheSnowFromTheSecondLevelOn) {
     const auto [level, coinsExpected] = GetParam();
     Start(level, {{"coin_spawn_counter", 1}});
-    Press("LeftArrow");  // a tap starts the engine; the car drives on straight ahead
+    Press("LeftArrow");  // a tap starts the engine; the car drives on straight ahead into the snow
     size_t mostCoins = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 12; ++i) {
         Seconds(0.15);
         mostCoins = std::max(mostCoins, Pickups()["coins"].size());
     }

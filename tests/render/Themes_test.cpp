@@ -131,9 +131,10 @@ protected:
         return (picture.Share(w * kPadLeft / 100, y0, w * kPadRight / 100, y1, SnowWhite) +
                 picture.Share(w * (100 - kPadRight) / 100, y0, w * (100 - kPadLeft) / 100, y1, SnowWhite)) / 2.0;
     }
-    static double SnowBesideThePad(const Picture& picture) {
+    // The first stage's snow lies on the road ahead of the start, up the middle of the picture.
+    static double SnowAhead(const Picture& picture) {
         const int w = picture.width(), h = picture.height();
-        return picture.Share(w * 12 / 100, h * kPadTop / 100, w * 28 / 100, h * kPadBottom / 100, SnowWhite);
+        return picture.Share(w * 42 / 100, h * 5 / 100, w * 58 / 100, h * 30 / 100, SnowWhite);
     }
 
     ScratchFolder data;
@@ -160,22 +161,23 @@ TEST_F(Themes, TheGroundShowsTheTintOfTheLevel) {
     }
 }
 
-TEST_F(Themes, SnowLiesOnTheGrassAreaButNotOnItsCutsAndClearedTuftsAreGone) {
-    const auto pictures = Play(0, {R"({"cmd":"seconds","s":1.0})", R"({"cmd":"screenshot","path":"{{shot}}"})",
+TEST_F(Themes, SnowLiesOnTheGrassAreaButNotOnTheStartAndClearedTuftsAreGone) {
+    // Two seconds: the level is up even on a busy machine.
+    const auto pictures = Play(0, {R"({"cmd":"seconds","s":2.0})", R"({"cmd":"screenshot","path":"{{shot}}"})",
                                    R"({"cmd":"key","key":"LeftArrow","state":"down"})", R"({"cmd":"frames","n":1})",
                                    R"({"cmd":"key","key":"LeftArrow","state":"up"})", R"({"cmd":"seconds","s":1.8})",
                                    R"({"cmd":"screenshot","path":"{{shot}}"})"});
     ASSERT_EQ(pictures.size(), 2u);
     ASSERT_TRUE(pictures[0].ok() && pictures[1].ok());
-    EXPECT_EQ(SnowOnThePad(pictures[0]), 0.0) << "the start pad is cut out of the snow area";
-    EXPECT_GT(SnowBesideThePad(pictures[0]), 0.3) << "the snow area around it is white with tufts";
+    EXPECT_EQ(SnowOnThePad(pictures[0]), 0.0) << "the car starts on bare ground";
+    EXPECT_GT(SnowAhead(pictures[0]), 0.3) << "the snow area ahead is white with tufts";
 
     const Picture& shot = pictures[1];
     const int w = shot.width(), h = shot.height();
     // Behind the car (in the middle of the picture) its path is clear; beside it the snow still lies.
     const int y0 = h / 2 + 60, y1 = h / 2 + 160;
     const double path = shot.Share(w / 2 - 8, y0, w / 2 + 8, y1, SnowWhite);
-    const double beside = shot.Share(w / 2 - 200, y0, w / 2 - 60, y1, SnowWhite);
+    const double beside = shot.Share(w / 2 - 85, y0, w / 2 - 45, y1, SnowWhite);
     EXPECT_GT(beside, 0.3) << "the snow area is white with tufts";
     EXPECT_LT(path, 0.05) << "the tufts the car drove through are gone";
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Layers.h"
 #include "platform/scene/Transform.h"
 
 namespace {
@@ -19,7 +21,22 @@ float Across(const glm::vec3& v, int axis) {
     return glm::length(rest);
 }
 
+bool IsSnowMarker(const engine::GameObject& object) {
+    return object.layer() == engine::Layers::kGrass || object.layer() == engine::Layers::kNoGrass;
+}
+
 }  // namespace
+
+std::vector<Solid> Solid::Of(const engine::GameObject& root, bool obstaclesOnly) {
+    std::vector<Solid> solids;
+    for (const engine::Collider* collider : root.GetComponentsInChildren<engine::Collider>(true)) {
+        const engine::GameObject& owner = collider->gameObject();
+        if (!IsSnowMarker(owner) && (!obstaclesOnly || owner.CompareTag("Obstacle"))) {
+            solids.emplace_back(*collider);
+        }
+    }
+    return solids;
+}
 
 Solid::Solid(const engine::Collider& collider)
     : shape_(collider.ScaledShape(collider.transform().lossyScale())),

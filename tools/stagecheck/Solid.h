@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,12 +9,16 @@
 
 namespace engine {
 class Collider;
-}
+class GameObject;
+}  // namespace engine
 
 // A collider's solid where its transform puts it now, for asking where a point lies against it.
 class Solid {
 public:
     explicit Solid(const engine::Collider& collider);
+    // The solids of the colliders under `root` that are not snow markers; with `obstaclesOnly`, only those
+    // tagged "Obstacle".
+    static std::vector<Solid> Of(const engine::GameObject& root, bool obstaclesOnly);
 
     bool Contains(const glm::vec3& point) const;
     // Distance from the point to the solid measured across the ground (ignoring height); 0 inside.

@@ -8,7 +8,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/MaterialLibrary.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Layers.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "snow/GrassController.h"
@@ -18,21 +17,6 @@ namespace {
 constexpr float kJustUnderTop = -0.05f;  // the ground's top is at height 0
 constexpr float kLowestSpawn = 0.3f;
 constexpr float kHighestSpawn = 1.0f;
-
-bool IsSnowMarker(const engine::GameObject& object) {
-    return object.layer() == engine::Layers::kGrass || object.layer() == engine::Layers::kNoGrass;
-}
-
-std::vector<Solid> SolidsOf(const engine::GameObject& root, bool obstaclesOnly) {
-    std::vector<Solid> solids;
-    for (const engine::Collider* collider : root.GetComponentsInChildren<engine::Collider>(true)) {
-        const engine::GameObject& owner = collider->gameObject();
-        if (!IsSnowMarker(owner) && (!obstaclesOnly || owner.CompareTag("Obstacle"))) {
-            solids.emplace_back(*collider);
-        }
-    }
-    return solids;
-}
 
 std::string Metres(float value) {
     std::ostringstream text;
@@ -64,9 +48,9 @@ void ReportTufts(const std::vector<glm::vec3>& tufts, Fails fails, const std::st
 StageGeometryCheck::StageGeometryCheck(engine::GameObject& stageObject, const Stage& stage, Rules rules, Report report)
     : object_(stageObject), stage_(stage), rules_(rules), report_(std::move(report)) {
     if (stage_.ground) {
-        ground_ = SolidsOf(*stage_.ground, false);
+        ground_ = Solid::Of(*stage_.ground, false);
     }
-    obstacles_ = SolidsOf(object_, true);
+    obstacles_ = Solid::Of(object_, true);
 }
 
 void StageGeometryCheck::Run() {

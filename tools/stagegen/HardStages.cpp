@@ -1,195 +1,31 @@
-// Hard stages: lanes of five to seven metres, thin bridges, pits in the ground and obstacles that
-// pinch the lanes. Obstacles never close a lane: at least five metres stay open beside each.
-#include "Outlines.h"
+// Hard stages: the narrowest fields that still leave room for the widest turn, with patches further apart and obstacles at both ends.
+#include "OpenArena.h"
 #include "StageCatalogue.h"
 
 namespace stagegen {
 
 std::vector<StageLayout> StageCatalogue::Hard() {
-    using F = Footprint;
-    using Style = StageLayout::CurbStyle;
     return {
-        StageLayout("Hard200_NarrowFrame", 200)
-            .Frame({0, 0}, {30, 44}, 6.5f)
-            .Spawn({-11.75f, -10})
-            .Cone({-9.5f, 4})
-            .Cone({9.5f, -6})
-            .Cone({-3, 16.5f})
-            .Cone({4, -16.5f}),
-        StageLayout("Hard201_Ladder", 201)
-            .Ground(F::Rect({-12, 0}, {6, 44}))
-            .Ground(F::Rect({12, 0}, {6, 44}))
-            .Ground(F::Rect({0, -19}, {18, 6}))
-            .Ground(F::Rect({0, -6.5f}, {18, 5}))
-            .Ground(F::Rect({0, 6.5f}, {18, 5}))
-            .Ground(F::Rect({0, 19}, {18, 6}))
-            .Spawn({-12, -14})
-            .Curbs(Style::Solid),
-        StageLayout("Hard202_FourIslands", 202)
-            .Ground(F::Disc({-8.5f, -14.5f}, 6.5f))
-            .Ground(F::Disc({8.5f, -14.5f}, 6.5f))
-            .Ground(F::Disc({8.5f, 14.5f}, 6.5f))
-            .Ground(F::Disc({-8.5f, 14.5f}, 6.5f))
-            .Ground(F::Strip({-8.5f, -14.5f}, {8.5f, -14.5f}, 5))
-            .Ground(F::Strip({8.5f, -14.5f}, {8.5f, 14.5f}, 5))
-            .Ground(F::Strip({8.5f, 14.5f}, {-8.5f, 14.5f}, 5))
-            .Ground(F::Strip({-8.5f, 14.5f}, {-8.5f, -14.5f}, 5))
-            .Spawn({-8.5f, -17}),
-        StageLayout("Hard203_Slalom", 203)
-            .Frame({0, 0}, {30, 44}, 8)
-            .Spawn({-11, -12})
-            .Cone({-9.2f, -4})
-            .Cone({-12.8f, 3})
-            .Cone({-9.2f, 10})
-            .Cone({12.8f, 10})
-            .Cone({9.2f, 3})
-            .Cone({12.8f, -4})
-            .Barrier({0, 19.5f}, 3, 90)
-            .Barrier({0, -16.5f}, 3, 90),
-        StageLayout("Hard204_Pits", 204)
-            .Ground(F::Rect({0, -15.5f}, {28, 11}))
-            .Ground(F::Rect({0, 15.5f}, {28, 11}))
-            .Ground(F::Rect({-11, 0}, {6, 20}))
-            .Ground(F::Rect({11, 0}, {6, 20}))
-            .Ground(F::Rect({0, 0}, {4, 20}))
-            .Ground(F::Rect({-5, 3}, {6, 14}))
-            .Ground(F::Rect({5, -3}, {6, 14}))
-            .Spawn({0, -18})
-            .Rock({10, -16}, 1.6f),
-        StageLayout("Hard205_BentBridge", 205)
-            .Ground(F::Disc({0, -14}, 7.5f))
-            .Ground(F::Disc({0, 14}, 7.5f))
-            .Path({{0, -8}, {0, -4}, {-7, 2}, {-7, 5}, {0, 10}}, 7)
-            .Spawn({0, -18})
-            .Rock({3.5f, -12}, 1.6f)
-            .Rock({-3, 15}, 1.6f),
-        StageLayout("Hard206_Crossfire", 206)
-            .Frame({0, 0}, {30, 44}, 6)
-            .Ground(F::Rect({0, 0}, {18, 5}))
-            .Ground(F::Rect({0, 0}, {5, 32}))
-            .Spawn({-12, -12})
-            .Pond(F::Rect({0, 10}, {2, 6}), "IceDeep")
-            .Pond(F::Rect({0, -10}, {2, 6}), "IceDeep"),
-        StageLayout("Hard207_Boulders", 207)
-            .Ground(F::Rect({0, 0}, {28, 40}))
-            .Spawn({0, -16})
-            .Rock({-6, -8}, 2)
-            .Rock({6, -8}, 2)
-            .Rock({0, -1}, 2.2f)
-            .Rock({-6.5f, 4}, 1.8f)
-            .Rock({6.5f, 4}, 1.8f)
-            .Rock({-3, 10}, 2)
-            .Rock({5, 13}, 1.8f)
-            .Rock({-8, 16}, 1.6f)
-            .Pine({9, -16}),
-        StageLayout("Hard208_ThinBridges", 208)
-            .Ground(F::Disc({0, -12}, 9))
-            .Ground(F::Disc({0, 12}, 9))
-            .Ground(F::Rect({-4.5f, 0}, {5, 13}))
-            .Ground(F::Rect({4.5f, 0}, {5, 13}))
-            .Spawn({0, -17})
-            .Rock({3, -10}, 2)
-            .Cone({0, 12})
-            .Curbs(Style::Solid),
-        StageLayout("Hard209_OctagonSlalom", 209)
-            .Loop(Outlines::Octagon({0, 0}, {11.5f, 18}, 6), 6.5f)
-            .Spawn({-11.5f, -6})
-            .Cone({-9.5f, 2})
-            .Cone({-13.5f, 8})
-            .Cone({13.5f, 2})
-            .Cone({9.5f, -5})
-            .Cone({0, 16})
-            .Cone({0, -20}),
-        StageLayout("Hard210_Diamond", 210)
-            .Loop({{0, -16}, {10, -8}, {10, 10}, {0, 17}, {-10, 10}, {-10, -8}}, 6.5f)
-            .Spawn({-10, -6})
-            .Pond(F::Disc({0, 1}, 3), "IceDeep"),
-        StageLayout("Hard211_Gauntlet", 211)
-            .Frame({0, 0}, {30, 44}, 8)
-            .Spawn({-10, -17})
-            .Blocker({-13.5f, -3}, 3)
-            .Blocker({-13.5f, 9}, 3)
-            .Blocker({8.5f, -7}, 3)
-            .Blocker({13.5f, 5}, 3)
-            .Blocker({-6, 20.5f}, 3, 90)
-            .Blocker({6, 15.5f}, 3, 90)
-            .Curbs(Style::Light),
-        StageLayout("Hard212_Panes", 212)
-            .Ground(F::Rect({0, -17}, {28, 8}))
-            .Ground(F::Rect({0, 17}, {28, 8}))
-            .Ground(F::Rect({0, 0}, {28, 8}))
-            .Ground(F::Rect({-11.5f, 0}, {5, 26}))
-            .Ground(F::Rect({11.5f, 0}, {5, 26}))
-            .Ground(F::Rect({0, 0}, {6, 26}))
-            .Spawn({-6, -17.5f}, 90)
-            .Cone({-6, 0})
-            .Cone({6, 0})
-            .Curbs(Style::Solid),
-        StageLayout("Hard213_Rocky", 213)
-            .Frame({0, 0}, {30, 44}, 9)
-            .Spawn({-10.5f, -12})
-            .Rock({-13, 0}, 1.6f)
-            .Rock({-7.5f, 9}, 1.6f)
-            .Rock({7.5f, -1}, 1.6f)
-            .Rock({13, 8}, 1.6f)
-            .Rock({0, 20}, 1.6f)
-            .Rock({3, -20}, 1.6f),
-        StageLayout("Hard214_MoatCross", 214)
-            .Surround(F::Rect({0, 0}, {30, 44}), F::Rect({0, 0}, {18, 32}))
-            .Ground(F::Disc({0, 0}, 4.5f))
-            .Ground(F::Rect({0, -10}, {5, 13}))
-            .Ground(F::Rect({0, 10}, {5, 13}))
-            .Ground(F::Rect({-6.25f, 0}, {6.5f, 5}))
-            .Ground(F::Rect({6.25f, 0}, {6.5f, 5}))
-            .Spawn({-12, -10}),
-        StageLayout("Hard215_Pinball", 215)
-            .Ground(F::Disc({0, 4}, 14.5f))
-            .Pad(F::Rect({0, -15}, {7, 12}))
-            .Spawn({0, -17.5f})
-            .Rock({0, 5}, 2.4f)
-            .Rock({-7, 11}, 1.6f)
-            .Rock({7, 11}, 1.6f)
-            .Cone({-7, -1})
-            .Cone({7, -1})
-            .Cone({0, 13})
-            .Pine({-10, 3})
-            .Pine({10, 3}),
-        StageLayout("Hard216_OctagonBarriers", 216)
-            .Loop(Outlines::Octagon({0, 0}, {11.5f, 18}, 7), 6.5f)
-            .Spawn({-11.5f, -7})
-            .Barrier({-14, 8}, 1.5f)
-            .Barrier({9, -4}, 1.5f)
-            .Cone({0, 20.2f})
-            .Cone({0, -20.2f}),
-        StageLayout("Hard217_TwinOctagons", 217)
-            .Loop(Outlines::Octagon({0, -10.5f}, {11.5f, 8.5f}, 4.5f), 6)
-            .Loop(Outlines::Octagon({0, 10.5f}, {11.5f, 8.5f}, 4.5f), 6)
-            .Spawn({-6, -19}, 90)
-            .Pond(F::Rect({0, 0}, {6, 2}), "IceDeep"),
-        StageLayout("Hard218_Keyhole", 218)
-            .Ground(F::Disc({0, 7}, 13))
-            .Pad(F::Rect({0, -13}, {6, 18}))
-            .Spawn({0, -18})
-            .Pond(F::Disc({0, 8}, 3.5f))
-            .Rock({-6, 13}, 1.8f)
-            .Rock({6, 13}, 1.8f)
-            .Rock({-7, 2}, 1.6f)
-            .Rock({7, 2}, 1.6f)
-            .Curbs(Style::Solid),
-        StageLayout("Hard219_Corridors", 219)
-            .Ground(F::Rect({0, 0}, {28, 42}))
-            .Spawn({-10, -16.5f}, 90)
-            .Blocker({-4.5f, -7}, 19)
-            .Blocker({4.5f, 7}, 19)
-            .Pond(F::Rect({-12.5f, -7}, {3.5f, 7}), "")
-            .Pond(F::Rect({12.5f, 7}, {3.5f, 7}), "")
-            .Pond(F::Rect({-4.5f, -7}, {19, 3.2f}), "")
-            .Pond(F::Rect({4.5f, 7}, {19, 3.2f}), "")
-            .Cone({4, -11})
-            .Cone({-4, 0})
-            .Cone({5, 16})
-            .Pond(F::Disc({-8, 14}, 2))
-            .Pond(F::Disc({8, -14}, 2)),
+        OpenArena::Make("Hard200_NarrowFrame", 200, 2, 0),
+        OpenArena::Make("Hard201_Ladder", 201, 2, 1),
+        OpenArena::Make("Hard202_FourIslands", 202, 2, 2),
+        OpenArena::Make("Hard203_Slalom", 203, 2, 3),
+        OpenArena::Make("Hard204_Pits", 204, 2, 4),
+        OpenArena::Make("Hard205_BentBridge", 205, 2, 5),
+        OpenArena::Make("Hard206_Crossfire", 206, 2, 6),
+        OpenArena::Make("Hard207_Boulders", 207, 2, 7),
+        OpenArena::Make("Hard208_ThinBridges", 208, 2, 8),
+        OpenArena::Make("Hard209_OctagonSlalom", 209, 2, 9),
+        OpenArena::Make("Hard210_Diamond", 210, 3, 10),
+        OpenArena::Make("Hard211_Gauntlet", 211, 3, 11),
+        OpenArena::Make("Hard212_Panes", 212, 3, 12),
+        OpenArena::Make("Hard213_Rocky", 213, 3, 13),
+        OpenArena::Make("Hard214_MoatCross", 214, 3, 14),
+        OpenArena::Make("Hard215_Pinball", 215, 3, 15),
+        OpenArena::Make("Hard216_OctagonBarriers", 216, 3, 16),
+        OpenArena::Make("Hard217_TwinOctagons", 217, 3, 17),
+        OpenArena::Make("Hard218_Keyhole", 218, 3, 18),
+        OpenArena::Make("Hard219_Corridors", 219, 3, 19),
     };
 }
 

@@ -1,5 +1,6 @@
 // The stages of the first two levels, never drawn by the generator. The first level is the tutorial:
-// wide roads with markings and nothing to hit.
+// a wide field with a road marked on it, the snow on the road, and nothing to hit.
+#include "OpenArena.h"
 #include "StageCatalogue.h"
 
 namespace stagegen {
@@ -8,17 +9,17 @@ std::vector<StageLayout> StageCatalogue::NonGenerator() {
     using F = Footprint;
     return {
         StageLayout("First300_StraightRoad", 300)
-            .Ground(F::Rect({0, 0}, {18, 42}))
+            .Ground(F::Rect({0, 0}, {28, 42}))
             .Spawn({0, -17.5f})
+            .SnowPath(F::Rect({0, 1}, {6, 22}))
             .Road({{0, -14.5f}, {0, 20}}, 12),
         StageLayout("First301_GentleBend", 301)
-            .Path({{-5, -21}, {-5, -6}, {5, 6}, {5, 21}}, 14)
-            .Spawn({-5, -17.5f})
-            .Road({{-5, -14.5f}, {-5, -6}, {5, 6}, {5, 20}}, 10),
-        StageLayout("First302_FrozenPond", 302)
-            .Ground(F::Rect({0, 0}, {26, 36}))
-            .Spawn({0, -14.5f})
-            .Pond(F::Disc({0, 3}, 3)),
+            .Ground(F::Rect({0, 0}, {28, 42}))
+            .Spawn({0, -17.5f})
+            .SnowPath(F::Strip({0, -8}, {4, 4}, 4))
+            .SnowPath(F::Strip({4, 4}, {4, 14}, 4))
+            .Road({{0, -14.5f}, {0, -8}, {4, 4}, {4, 20}}, 10),
+        OpenArena::Make("First302_FrozenPond", 302, 0, 0).Pond(F::Disc({0, 2}, 2.5f)),
     };
 }
 
