@@ -20,7 +20,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     VessaApp::SetApplicationKey(options->appKey);
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames after main returns: the application lives as long as the page.
+    auto& app = *new engine::Application(*options);
+#else
     engine::Application app(*options);
+#endif
     GameScenes::Register(app);
     return app.Run();
 }

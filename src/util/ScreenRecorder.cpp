@@ -168,14 +168,19 @@ void ScreenRecorder::WriteData(const std::string& filename, std::vector<std::uin
 
 void ScreenRecorder::WriteDataAsync(const std::string& filename, std::vector<std::uint8_t> fileHeader,
                                     std::vector<std::uint8_t> fileData) {
-    std::thread([filename, header = std::move(fileHeader), data = std::move(fileData)]() mutable {
+    auto write = [filename, header = std::move(fileHeader), data = std::move(fileData)]() mutable {
         try {
             WriteData(filename, std::move(header), std::move(data));
         } catch (const std::exception& e) {
-            // Nobody waits for this thread; the log is where the failure shows.
+            // Nobody waits for the write; the log is where the failure shows.
             engine::Log::Error(e.what());
         }
-    }).detach();
+    };
+#ifdef __EMSCRIPTEN__
+    write();  // the web build has no threads
+#else
+    std::thread(std::move(write)).detach();
+#endif
 }
 
 void ScreenRecorder::RemapReferences(const engine::ObjectMap& map) {

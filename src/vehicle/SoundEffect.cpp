@@ -157,8 +157,7 @@ std::shared_ptr<SoundEffect> SoundEffect::Read(const nlohmann::json& record, std
 
 engine::AudioClipPtr SoundEffect::LoadClip(const std::string& clipName, std::string& problem) {
     engine::AudioClipLibrary& library = engine::AudioClipLibrary::Content();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(library.folder() / (clipName + ".wav"), ec)) {
+    if (library.FileOf(clipName).empty()) {
         problem = "no sound \"" + clipName + "\" in " + library.folder().string();
         return nullptr;
     }

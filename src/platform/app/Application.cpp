@@ -25,7 +25,20 @@
 #include "platform/time/Time.h"
 #include "platform/ui/UiSystem.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 namespace engine {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowserPaced = true;
+#else
+constexpr bool kBrowserPaced = false;
+#endif
+
+}  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) { current_ = this; }
 
@@ -117,13 +130,21 @@ void Application::SetUpDriver() {
             return;
         }
     } else if (options_.drive) {
+#ifdef __EMSCRIPTEN__
+        source = WebPage::DriverInput();
+#else
         source = CommandSource::FromStdin();
+#endif
     } else {
         return;
     }
     driver_ = std::make_unique<AutomationDriver>(std::move(source), [](const std::string& line) {
+#ifdef __EMSCRIPTEN__
+        WebPage::SendAnswer(line);
+#else
         std::fputs((line + "\n").c_str(), stdout);
         std::fflush(stdout);
+#endif
     });
     RegisterDriverCommands(*driver_);
 }
@@ -148,7 +169,8 @@ float Application::NextDeltaTime() {
     }
     const int fps = Time::targetFrameRate();
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    if (fps > 0) {
+    // On the web the browser's animation frames pace the game, and sleeping would only stall the page.
+    if (fps > 0 && !kBrowserPaced) {
         // Sleep off what is left of this frame's share, on top of vsync.
         const double budget = 1.0 / fps;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
@@ -247,9 +269,13 @@ int Application::Run() {
         Log::Error(error);
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    WebPage::RunMainLoop(*this);
+#else
     while (Step()) {
     }
     Log::Message("quit after " + std::to_string(Time::frameCount()) + " frames");
+#endif
     return 0;
 }
 

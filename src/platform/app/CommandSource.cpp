@@ -8,6 +8,7 @@
 
 namespace engine {
 
+#ifndef __EMSCRIPTEN__  // the web build has no threads; its page pushes the lines
 std::unique_ptr<CommandSource> CommandSource::FromStdin() {
     auto source = std::make_unique<CommandSource>();
     std::thread reader([queue = source->queue_] {
@@ -21,6 +22,7 @@ std::unique_ptr<CommandSource> CommandSource::FromStdin() {
     reader.detach();
     return source;
 }
+#endif
 
 std::unique_ptr<CommandSource> CommandSource::FromFile(const std::string& path, std::string& error) {
     std::ifstream file(path);
@@ -43,6 +45,8 @@ std::unique_ptr<CommandSource> CommandSource::FromText(const std::string& text) 
     source->queue_->Close();
     return source;
 }
+
+std::unique_ptr<CommandSource> CommandSource::Open() { return std::make_unique<CommandSource>(); }
 
 CommandSource::~CommandSource() = default;
 

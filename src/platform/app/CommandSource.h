@@ -8,14 +8,18 @@
 
 namespace engine {
 
-// Lines of automation commands, from stdin (read on a thread so a window never blocks on it)
-// or from a script file read whole at start.
+// Lines of automation commands, from stdin (read on a thread so a window never blocks on it),
+// from a script file read whole at start, or pushed by the web page.
 class CommandSource {
 public:
     static std::unique_ptr<CommandSource> FromStdin();
     // Null with `error` set when the file cannot be read.
     static std::unique_ptr<CommandSource> FromFile(const std::string& path, std::string& error);
     static std::unique_ptr<CommandSource> FromText(const std::string& text);
+    // A source that stays open, fed line by line through Push (the web page's command function).
+    static std::unique_ptr<CommandSource> Open();
+
+    void Push(std::string line) { queue_->Push(std::move(line)); }
 
     CommandSource() = default;
     ~CommandSource();

@@ -1,7 +1,7 @@
 #include "platform/app/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"

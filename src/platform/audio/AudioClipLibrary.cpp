@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClipLibrary.h"
 
+#include "platform/audio/VorbisFile.h"
 #include "platform/audio/WavFile.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Paths.h"
@@ -20,11 +21,22 @@ AudioClipPtr AudioClipLibrary::Get(const std::string& name) {
     if (const auto found = clips_.find(name); found != clips_.end()) {
         return found->second;
     }
-    WavReadResult read = WavFile::Read(folder_ / (name + ".wav"));
+    const auto file = FileOf(name);
+    WavReadResult read = file.extension() == ".ogg" ? VorbisFile::Read(file) : WavFile::Read(folder_ / (name + ".wav"));
     if (!read) {
         Log::Error("audio: cannot load the sound \"" + name + "\": " + read.error);
     }
     return clips_[name] = read.clip;
+}
+
+std::filesystem::path AudioClipLibrary::FileOf(const std::string& name) const {
+    std::error_code ec;
+    for (const char* extension : {".wav", ".ogg"}) {
+        if (auto file = folder_ / (name + extension); std::filesystem::is_regular_file(file, ec)) {
+            return file;
+        }
+    }
+    return {};
 }
 
 }  // namespace engine

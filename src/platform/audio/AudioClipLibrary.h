@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Sounds of a folder by name ("coin_pickup_1" is <folder>/coin_pickup_1.wav), loaded once and kept.
+// Sounds of a folder by name ("coin_pickup_1" is <folder>/coin_pickup_1.wav, or .ogg where the build ships
+// Ogg Vorbis, as the web build does), loaded once and kept.
 class AudioClipLibrary {
 public:
     explicit AudioClipLibrary(std::filesystem::path folder);
@@ -17,6 +18,9 @@ public:
 
     // None, with one error logged per name, when the file is missing or unreadable.
     AudioClipPtr Get(const std::string& name);
+
+    // The sound's file, or an empty path when the folder has none of that name.
+    std::filesystem::path FileOf(const std::string& name) const;
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -4,10 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
+#include "platform/audio/AlLoopback.h"
 #include "platform/audio/AudioBackend.h"
 
 namespace engine {

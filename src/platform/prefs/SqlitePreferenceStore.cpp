@@ -12,6 +12,9 @@
 
 #include "platform/log/Log.h"
 #include "platform/prefs/SqliteStatement.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserStorage.h"
+#endif
 
 namespace engine {
 
@@ -315,6 +318,11 @@ bool SqlitePreferenceStore::Execute(SqliteStatement& statement, const std::strin
         LogFailure(failureText);
     }
     statement.Reset();
+#ifdef __EMSCRIPTEN__
+    if (done && persistent_) {
+        BrowserStorage::Sync();  // the committed write goes on to the browser's storage
+    }
+#endif
     return done;
 }
 

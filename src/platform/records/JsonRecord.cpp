@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -46,10 +49,22 @@ std::string JsonRecord::NotAnObject(const nlohmann::json& value) {
 
 double JsonRecord::ShortestDouble(float value) {
     char buffer[32];
+#ifdef __EMSCRIPTEN__
+    // The web's C++ library has no floating-point to_chars: the fewest significant digits that read back
+    // as the same float.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) {
+            break;
+        }
+    }
+    return std::isfinite(value) ? std::strtod(buffer, nullptr) : value;
+#else
     auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     double result = value;
     std::from_chars(buffer, written.ptr, result);
     return result;
+#endif
 }
 
 // Out-of-range integers saturate rather than wrap; range checks belong to the reader of the value.

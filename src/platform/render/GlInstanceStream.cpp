@@ -41,9 +41,13 @@ void GlInstanceStream::Reserve(std::size_t bytes) {
 std::size_t GlInstanceStream::Write(const void* data, std::size_t bytes) {
     Reserve(bytes);
     const std::size_t offset = Aligned(used_);
+#ifdef __EMSCRIPTEN__
+    void* target = nullptr;  // WebGL has no buffer mapping: the data is uploaded below
+#else
     // Nothing in flight uses this range since the last orphaning, so there is nothing to wait for.
     void* target = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
                                     GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+#endif
     if (target) {
         std::memcpy(target, data, bytes);
         glUnmapBuffer(GL_ARRAY_BUFFER);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 
 #include "platform/render/GlInstanceStream.h"
 #include "platform/render/GlShaderProgram.h"

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 const char* VersionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    return GlIsDesktop() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
 std::string InfoLog(GLuint object, bool program) {

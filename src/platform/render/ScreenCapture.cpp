@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <epoxy/gl.h>
+#include "platform/render/GlApi.h"
 #include <stb/stb_image_write.h>
 
 namespace engine {

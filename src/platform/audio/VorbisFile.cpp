@@ -1,0 +1,43 @@
+#include "platform/audio/VorbisFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace engine {
+
+WavReadResult VorbisFile::Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {nullptr, path.string() + ": cannot be opened"};
+    }
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    return Parse(contents.str(), path.string(), path.stem().string());
+}
+
+WavReadResult VorbisFile::Parse(const std::string& bytes, const std::string& source, std::string clipName) {
+    int channels = 0;
+    int frequency = 0;
+    short* decoded = nullptr;
+    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &channels, &frequency, &decoded);
+    const std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
+    if (frames < 0 || !decoded) {
+        return {nullptr, source + ": not an Ogg Vorbis file"};
+    }
+    if (channels != 1 && channels != 2) {
+        return {nullptr, source + ": " + std::to_string(channels) + " channels (only mono and stereo are played)"};
+    }
+    if (!WavFile::IsSupportedRate(frequency)) {
+        return {nullptr, source + ": unsupported sample rate " + std::to_string(frequency)};
+    }
+    std::vector<std::int16_t> samples(decoded, decoded + static_cast<std::size_t>(frames) * channels);
+    return {std::make_shared<AudioClip>(std::move(clipName), std::move(samples), channels, frequency), {}};
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/audio/WavFile.h"
+
+namespace engine {
+
+// Ogg Vorbis sound files (the web build ships its sounds this way, a fifth of the size of WAV),
+// decoded whole into 16-bit samples, mono or stereo, at the rates WAV files may have.
+class VorbisFile {
+public:
+    // The clip is named after the file's stem.
+    static WavReadResult Read(const std::filesystem::path& path);
+    // `source` names the bytes in error messages.
+    static WavReadResult Parse(const std::string& bytes, const std::string& source, std::string clipName);
+};
+
+}  // namespace engine
