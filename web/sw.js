@@ -4,7 +4,7 @@
 'use strict';
 var kCache = 'snowsweep-v1';
 var kFiles = ['./', 'index.html', 'snowsweep-page.js', 'snowsweep.js', 'snowsweep.wasm', 'snowsweep.data',
-  'manifest.webmanifest', 'icon.svg'];
+  'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', function(event) {
   event.waitUntil(caches.open(kCache).then(function(cache) { return cache.addAll(kFiles); }));

@@ -9,7 +9,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 cache=${SNOWSWEEP_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/snowsweep/web}
 export SNOWSWEEP_WEB_CACHE=$cache
 
-"$root/tools/install-packages.sh" emscripten cmake ninja-build ccache dpkg-dev tcl vorbis-tools brotli gzip fonts-dejavu-core fonts-droid-fallback \
+"$root/tools/install-packages.sh" emscripten cmake ninja-build ccache dpkg-dev tcl vorbis-tools brotli gzip fonts-dejavu-core fonts-droid-fallback librsvg2-bin \
   libsdl2-dev libbullet-dev libfreetype-dev libsqlite3-dev libglm-dev nlohmann-json3-dev libstb-dev libtweeny-dev >&2
 deps=$("$root/tools/web/deps.sh")
 
@@ -44,6 +44,10 @@ cmake --build "$work/cmake" -j "${SNOWSWEEP_WEB_JOBS:-$(nproc)}" --target snowsw
 rm -rf "$out" && mkdir -p "$out"
 cp "$work/cmake/snowsweep.js" "$work/cmake/snowsweep.wasm" "$work/cmake/snowsweep.data" "$out/"
 cp -r "$root/web/." "$out/"
+# Home screens that take no SVG icon get pictures of it.
+for size in 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$root/web/icon.svg" -o "$out/icon-$size.png"
+done
 if [ -f "$root/content/remote-config.json" ]; then
   cp "$root/content/remote-config.json" "$out/config.json"
 else
