@@ -304,26 +304,29 @@ TEST_F(PersistentDataTest, SavingTheCarCollectionStoresItUnderTheEmptyKeyAndAnno
     EXPECT_EQ(loaded->at(0).maxTier, 3);
 }
 
-// A store whose disk has gone away: every write fails.
+// A store whose disk has gone away: every save fails.
 class FailingStore final : public engine::PreferenceStore {
-public:
-    std::vector<engine::PreferenceEntry> Entries() const override { return {}; }
-
 protected:
-    std::optional<engine::PreferenceValue> Find(std::string_view) const override { return std::nullopt; }
-    bool Store(std::string_view, const engine::PreferenceValue&) override { return false; }
-    bool Erase(std::string_view) override { return false; }
+    bool Persist(const std::vector<Change>&) override {
+        StopSaving("the disk is gone", "test");
+        return false;
+    }
 };
 
-TEST_F(PersistentDataTest, ACarCollectionThatDidNotReachTheStoreIsNotAnnounced) {
+// The game plays on what it wrote, and says once that it is not saved.
+TEST_F(PersistentDataTest, ACarCollectionThatCannotBeSavedIsStillPlayedOnWithOneError) {
     engine::SetPrefs(std::make_unique<FailingStore>());
-    int announcements = 0;
-    PersistentData::OnUnlocksChanged.Subscribe([&](const std::vector<CarUnlock>&) { ++announcements; });
+    std::vector<std::vector<CarUnlock>> announced;
+    PersistentData::OnUnlocksChanged.Subscribe([&](const std::vector<CarUnlock>& cars) { announced.push_back(cars); });
     LogCapture log;
 
     PersistentData::SaveUnlocks({{"Trueno", 1, 3, true, 1}});
+    PersistentData::SaveUnlocks({{"Trueno", 2, 3, true, 2}});
 
-    EXPECT_EQ(announcements, 0);
+    ASSERT_THAT(announced, SizeIs(2));
+    EXPECT_EQ(announced[1].at(0).tier, 2);
+    EXPECT_EQ(PersistentData::LoadUnlocks()->at(0).tier, 2);
+    EXPECT_FALSE(Prefs().Saving());
     EXPECT_THAT(log.Texts(engine::LogKind::Error), SizeIs(1));
 }
 

@@ -89,7 +89,7 @@ bool MovedAside(const std::filesystem::path& dataDir) {
 StoredProgress StoredProgress::Read(const std::filesystem::path& dataDir) {
     StoredProgress progress;
     auto owned = std::make_unique<engine::SqlitePreferenceStore>(dataDir / engine::SqlitePreferenceStore::kFileName);
-    if (!owned->IsPersistent() || MovedAside(dataDir)) {
+    if (!owned->Saving() || MovedAside(dataDir)) {
         progress.problems.push_back("the preference store could not be opened as it was left");
     }
     const engine::PreferenceStore& store = *owned;

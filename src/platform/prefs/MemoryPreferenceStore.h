@@ -1,24 +1,12 @@
 #pragma once
-#include <functional>
-#include <map>
-#include <string>
-
 #include "platform/prefs/PreferenceStore.h"
 
 namespace engine {
 
-// Keeps preferences for this run only: tests, and the fallback when no file store can be made.
+// Keeps preferences for this run only: tests and tools that must not touch a file.
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
-    std::vector<PreferenceEntry> Entries() const override;
-
 protected:
-    std::optional<PreferenceValue> Find(std::string_view key) const override;
-    bool Store(std::string_view key, const PreferenceValue& value) override;
-    bool Erase(std::string_view key) override;
-
-private:
-    std::map<std::string, PreferenceValue, std::less<>> values_;
+    bool Persist(const std::vector<Change>&) override { return true; }
 };
 
 }  // namespace engine

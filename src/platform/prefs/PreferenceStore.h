@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,27 +16,65 @@ namespace engine {
 
 // The key-value store that keeps progress and settings between runs. Keys are any text,
 // the empty key included. Reading a key stored with the other type gives the default.
-// Setters return false (after logging what failed) when the value could not be stored.
+//
+// Values are read from memory; every change is handed to the backend to be kept. Changes made inside
+// Transaction are kept together or not at all. When the backend cannot keep them (a read-only or full
+// disk, another game on the same data), the store says so once, stops saving, and plays on in memory:
+// what this run wrote still reads back, it is just not there next time.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
-    bool SetInt(std::string_view key, std::int32_t value);
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    bool SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
+    // Setters return whether the change was saved (false while the store is not saving); the value
+    // reads back either way. Inside a transaction they return true and the transaction tells.
+    bool SetInt(std::string_view key, std::int32_t value);
+    bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
 
-    // Every stored key with its value, ordered by key (byte order).
-    virtual std::vector<PreferenceEntry> Entries() const = 0;
+    // Runs `writes` and saves every change they made in one go, so that a crash or power cut keeps all of
+    // them or none. A transaction begun inside another joins it. Returns whether the changes were saved.
+    bool Transaction(const std::function<void()>& writes);
+
+    // Every key with its value, ordered by key (byte order).
+    std::vector<PreferenceEntry> Entries() const;
     // Entries() as one JSON object (integers as numbers, texts as strings), for state dumps.
     nlohmann::json ToJson() const;
 
+    bool Saving() const { return notSavingReason_.empty(); }
+    // Why progress is not being saved this run, for the player; empty while it is saved.
+    const std::string& NotSavingReason() const { return notSavingReason_; }
+
 protected:
-    virtual std::optional<PreferenceValue> Find(std::string_view key) const = 0;
-    virtual bool Store(std::string_view key, const PreferenceValue& value) = 0;
-    virtual bool Erase(std::string_view key) = 0;
+    struct Change {
+        std::string key;
+        std::optional<PreferenceValue> value;  // none: the key is deleted
+    };
+
+    // Keeps `changes` all together; false (having called StopSaving) when they could not be kept.
+    virtual bool Persist(const std::vector<Change>& changes) = 0;
+
+    // The values found when the store opened.
+    void Load(std::vector<PreferenceEntry> entries);
+    // From now on nothing is saved; `reason` is told to the player, and logged with `detail` once.
+    void StopSaving(std::string reason, std::string_view detail);
+
+private:
+    struct Pending {
+        std::optional<PreferenceValue> before;
+        std::optional<PreferenceValue> after;
+    };
+
+    bool Write(std::string_view key, std::optional<PreferenceValue> value);
+    bool Commit();
+    void Abandon();
+
+    std::map<std::string, PreferenceValue, std::less<>> values_;
+    std::map<std::string, Pending, std::less<>> pending_;
+    int depth_ = 0;
+    std::string notSavingReason_;
 };
 
 // The store in use. Using it before one was set is a start-up ordering bug: it aborts.

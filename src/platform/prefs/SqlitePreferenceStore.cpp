@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -20,21 +22,20 @@ namespace engine {
 
 struct SqlitePreferenceStore::Statements {
     explicit Statements(sqlite3* db)
-        : get(db, "SELECT value FROM prefs WHERE key = ?1"),
-          put(db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
+        : put(db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value"),
           erase(db, "DELETE FROM prefs WHERE key = ?1"),
-          all(db, "SELECT key, value FROM prefs ORDER BY key") {}
+          all(db, "SELECT key, value FROM prefs") {}
 
-    SqliteStatement get;
     SqliteStatement put;
     SqliteStatement erase;
     SqliteStatement all;
 };
 
 struct SqlitePreferenceStore::OpenFailure {
-    std::string reason;
-    // The file itself is bad (not a database, damaged, another layout), rather than the disk,
-    // the memory or another process holding a lock; only then is it moved aside.
+    int code = SQLITE_OK;
+    std::string detail;
+    // The file itself is bad (not a database, damaged, another layout), rather than the disk, the
+    // permissions or another process holding a lock; only then is it moved aside.
     bool fileUnusable = false;
 };
 
@@ -49,16 +50,34 @@ constexpr const char* kSchemaSql =
 constexpr int kBusyTimeoutMs = 2000;
 constexpr std::string_view kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
-bool MeansUnusableFile(int code) {
+// Only these say the file's content is bad; every other failure (permissions, a full disk, a lock, a
+// missing -shm in a read-only folder) leaves a good file that must be read, never moved aside.
+bool MeansDamagedFile(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
         case SQLITE_FORMAT:
-        case SQLITE_ERROR:  // our fixed statements only fail this way on a foreign layout
             return true;
         default:
             return false;
+    }
+}
+
+// Why the store cannot be written, in words for the player.
+std::string CannotWrite(int code, const std::filesystem::path& path) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return "the disk holding " + path.string() + " is full";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program holds " + path.string();
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return path.string() + " is read-only or belongs to someone else";
+        default:
+            return path.string() + " cannot be written";
     }
 }
 
@@ -74,6 +93,18 @@ std::optional<PreferenceValue> ColumnValue(const SqliteStatement& statement, int
         default:
             return std::nullopt;  // only a hand-edited file holds other types
     }
+}
+
+// Every row of `all` (SELECT key, value); the SQLite result code that ended the walk.
+int ReadAll(SqliteStatement& all, std::vector<PreferenceEntry>& entries) {
+    int code = all.Step();
+    for (; code == SQLITE_ROW; code = all.Step()) {
+        if (auto value = ColumnValue(all, 1)) {
+            entries.push_back({all.ColumnText(0), std::move(*value)});
+        }
+    }
+    all.Reset();
+    return code;
 }
 
 std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
@@ -124,39 +155,64 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     return aside;
 }
 
-}  // namespace
-
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : path_(std::move(path)) {
-    std::error_code ec;
-    if (path_.has_parent_path()) {
-        std::filesystem::create_directories(path_.parent_path(), ec);
+// Every stored value of the file at `path`, opened read-only; false with the problem when it cannot be read.
+bool ReadEntries(const std::filesystem::path& path, std::vector<PreferenceEntry>& entries, std::string& problem) {
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        SqliteStatement all(db, "SELECT key, value FROM prefs");
+        code = all.Valid() ? ReadAll(all, entries) : all.PrepareCode();
     }
-    OpenFailure failure;
-    if (!OpenFile(failure)) {
-        RecoverFrom(failure);
+    if (code != SQLITE_DONE) {
+        problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        entries.clear();
     }
+    sqlite3_close(db);
+    return code == SQLITE_DONE;
 }
 
-// Moves an unusable file aside and starts afresh; anything else leaves the file alone.
-void SqlitePreferenceStore::RecoverFrom(const OpenFailure& failure) {
+// A store in a folder that cannot be written, left by a run that crashed, has its newest values in a log
+// that SQLite will only read with an index file beside it; a private copy of both can be read anywhere.
+bool ReadPrivateCopy(const std::filesystem::path& path, std::vector<PreferenceEntry>& entries, std::string& problem) {
     std::error_code ec;
-    if (!failure.fileUnusable || !std::filesystem::exists(path_, ec)) {
-        OpenInMemory("cannot open preference store " + path_.string() + " (" + failure.reason + ")");
-        return;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "snowsweep-prefs-XXXXXX").string();
+    if (ec || !::mkdtemp(pattern.data())) {
+        problem += "; no private copy can be made: " + (ec ? ec.message() : std::string(std::strerror(errno)));
+        return false;
     }
-    std::string moveError;
-    auto aside = MoveAside(path_, moveError);
-    if (!aside) {
-        OpenInMemory("cannot move the unusable preference store " + path_.string() + " aside (" + failure.reason +
-                     "; " + moveError + ")");
-        return;
+    const std::filesystem::path copyFolder = pattern;
+    const std::filesystem::path copy = copyFolder / path.filename();
+    std::filesystem::copy_file(path, copy, ec);
+    if (!ec && std::filesystem::exists(WithSuffix(path, "-wal"))) {
+        std::filesystem::copy_file(WithSuffix(path, "-wal"), WithSuffix(copy, "-wal"), ec);
     }
-    Log::Warning("preference store " + path_.string() + " was unusable (" + failure.reason + "); moved it to " +
-                 aside->string() + " and started a fresh store");
-    OpenFailure freshFailure;
-    if (!OpenFile(freshFailure)) {
-        OpenInMemory("cannot create a fresh preference store " + path_.string() + " (" + freshFailure.reason + ")");
+    std::string copyProblem;
+    const bool read = !ec && ReadEntries(copy, entries, copyProblem);
+    if (!read) {
+        problem += "; a private copy cannot be read either: " + (ec ? ec.message() : copyProblem);
     }
+    std::filesystem::remove_all(copyFolder, ec);
+    return read;
+}
+
+std::filesystem::path Folder(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+std::filesystem::path CreateFolder(std::filesystem::path path) {
+    std::error_code ec;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), ec);
+    }
+    return path;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path)
+    : path_(CreateFolder(std::move(path))), lock_(WithSuffix(path_, kLockSuffix)) {
+    Open();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
@@ -167,22 +223,61 @@ void SqlitePreferenceStore::Close() {
     db_ = nullptr;
 }
 
-bool SqlitePreferenceStore::OpenFile(OpenFailure& failure) {
+void SqlitePreferenceStore::Open() {
+    if (!lock_.Held()) {
+        // Never write over another game's progress: read it, and play on without saving.
+        OpenReadOnly(lock_.HeldElsewhere() ? "another copy of the game is using " + Folder(path_).string()
+                                           : Folder(path_).string() + " cannot be written",
+                     lock_.Error());
+        return;
+    }
+    OpenFailure failure;
+    if (OpenForWriting(failure)) {
+        return;
+    }
+    std::error_code ec;
+    if (failure.fileUnusable && std::filesystem::exists(path_, ec)) {
+        if (MoveAsideAndStartAfresh(failure)) {
+            return;
+        }
+    }
+    OpenReadOnly(CannotWrite(failure.code, path_), failure.detail);
+}
+
+// Moves an unusable file aside and starts afresh.
+bool SqlitePreferenceStore::MoveAsideAndStartAfresh(const OpenFailure& failure) {
+    std::string moveError;
+    auto aside = MoveAside(path_, moveError);
+    if (!aside) {
+        Log::Error("preference store " + path_.string() + " is unusable (" + failure.detail + ") and cannot be moved aside (" +
+                   moveError + ")");
+        return false;
+    }
+    Log::Warning("preference store " + path_.string() + " was unusable (" + failure.detail + "); moved it to " +
+                 aside->string() + " and started a fresh store");
+    OpenFailure freshFailure;
+    if (OpenForWriting(freshFailure)) {
+        return true;
+    }
+    OpenReadOnly(CannotWrite(freshFailure.code, path_), "a fresh store: " + freshFailure.detail);
+    return true;
+}
+
+bool SqlitePreferenceStore::OpenForWriting(OpenFailure& failure) {
     int code = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        failure = {std::string("open: ") + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)), MeansUnusableFile(code)};
+        failure = {code, std::string("open: ") + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code)), false};
         Close();
         return false;
     }
     // A rejected file must be left exactly as found: no checkpoint into it when this handle closes.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if (!CheckFile(failure) || !SetUpFile(failure)) {
+    if (!CheckFile(failure) || !SetUpFile(failure) || !LoadEntries(failure)) {
         Close();
         return false;
     }
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    persistent_ = true;
     return true;
 }
 
@@ -192,16 +287,16 @@ bool SqlitePreferenceStore::CheckFile(OpenFailure& failure) {
     SqliteStatement check(db_, "PRAGMA integrity_check");
     int code = check.Valid() ? check.Step() : check.PrepareCode();
     if (code != SQLITE_ROW) {
-        failure = {std::string("integrity check: ") + sqlite3_errmsg(db_), MeansUnusableFile(code)};
+        failure = {code, std::string("integrity check: ") + sqlite3_errmsg(db_), MeansDamagedFile(code)};
         return false;
     }
     if (auto verdict = check.ColumnText(0); verdict != "ok") {
-        failure = {"integrity check: " + verdict, true};
+        failure = {SQLITE_CORRUPT, "integrity check: " + verdict, true};
         return false;
     }
     check.Reset();
     if (sqlite3_db_readonly(db_, "main") == 1) {
-        failure = {"the file is read-only", false};
+        failure = {SQLITE_READONLY, "the file is read-only", false};
         return false;
     }
     return CheckLayout(failure);
@@ -212,7 +307,7 @@ bool SqlitePreferenceStore::CheckLayout(OpenFailure& failure) {
     SqliteStatement tables(db_, "SELECT count(*), coalesce(sum(name = 'prefs'), 0) FROM sqlite_master");
     int code = tables.Valid() ? tables.Step() : tables.PrepareCode();
     if (code != SQLITE_ROW) {
-        failure = {std::string("layout check: ") + sqlite3_errmsg(db_), MeansUnusableFile(code)};
+        failure = {code, std::string("layout check: ") + sqlite3_errmsg(db_), MeansDamagedFile(code)};
         return false;
     }
     bool hasTable = tables.ColumnInt(1) > 0;
@@ -222,7 +317,7 @@ bool SqlitePreferenceStore::CheckLayout(OpenFailure& failure) {
         return PrepareStatements(failure);
     }
     if (!isEmpty) {
-        failure = {"not a preference store: it holds other tables", true};
+        failure = {SQLITE_FORMAT, "not a preference store: it holds other tables", true};
         return false;
     }
     return true;
@@ -230,7 +325,7 @@ bool SqlitePreferenceStore::CheckLayout(OpenFailure& failure) {
 
 bool SqlitePreferenceStore::SetUpFile(OpenFailure& failure) {
     if (int code = sqlite3_exec(db_, kSetupSql, nullptr, nullptr, nullptr); code != SQLITE_OK) {
-        failure = {std::string("journal setup: ") + sqlite3_errmsg(db_), MeansUnusableFile(code)};
+        failure = {code, std::string("journal setup: ") + sqlite3_errmsg(db_), MeansDamagedFile(code)};
         return false;
     }
     return statements_ || (CreateTable(failure) && PrepareStatements(failure));
@@ -238,17 +333,20 @@ bool SqlitePreferenceStore::SetUpFile(OpenFailure& failure) {
 
 bool SqlitePreferenceStore::CreateTable(OpenFailure& failure) {
     if (int code = sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr); code != SQLITE_OK) {
-        failure = {std::string("table setup: ") + sqlite3_errmsg(db_), MeansUnusableFile(code)};
+        failure = {code, std::string("table setup: ") + sqlite3_errmsg(db_), MeansDamagedFile(code)};
         return false;
     }
     return true;
 }
 
+// A table named prefs whose columns do not fit our statements is another program's: a foreign layout.
 bool SqlitePreferenceStore::PrepareStatements(OpenFailure& failure) {
     statements_ = std::make_unique<Statements>(db_);
-    for (const SqliteStatement* statement : {&statements_->get, &statements_->put, &statements_->erase, &statements_->all}) {
+    for (const SqliteStatement* statement : {&statements_->put, &statements_->erase, &statements_->all}) {
         if (!statement->Valid()) {
-            failure = {std::string("store layout: ") + sqlite3_errmsg(db_), MeansUnusableFile(statement->PrepareCode())};
+            const int code = statement->PrepareCode();
+            failure = {code, std::string("store layout: ") + sqlite3_errmsg(db_),
+                       MeansDamagedFile(code) || (code & 0xff) == SQLITE_ERROR};
             statements_.reset();
             return false;
         }
@@ -256,67 +354,61 @@ bool SqlitePreferenceStore::PrepareStatements(OpenFailure& failure) {
     return true;
 }
 
-void SqlitePreferenceStore::OpenInMemory(const std::string& problem) {
-    Log::Error(problem + "; preferences are kept in memory and will not be saved this run");
-    OpenFailure failure;
-    if (sqlite3_open(":memory:", &db_) != SQLITE_OK || !CreateTable(failure) || !PrepareStatements(failure)) {
-        // Only an exhausted memory gets here; nothing sensible can run without preferences.
-        std::fprintf(stderr, "[error] cannot create an in-memory preference store: %s\n", sqlite3_errmsg(db_));
-        std::abort();
-    }
-}
-
-std::optional<PreferenceValue> SqlitePreferenceStore::Find(std::string_view key) const {
-    auto& get = statements_->get;
-    get.BindText(1, key);
-    std::optional<PreferenceValue> value;
-    if (int code = get.Step(); code == SQLITE_ROW) {
-        value = ColumnValue(get, 0);
-    } else if (code != SQLITE_DONE) {
-        LogFailure("cannot read key \"" + std::string(key) + "\"");
-    }
-    get.Reset();
-    return value;
-}
-
-bool SqlitePreferenceStore::Store(std::string_view key, const PreferenceValue& value) {
-    auto& put = statements_->put;
-    put.BindText(1, key);
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        put.BindInt(2, *number);
-    } else {
-        put.BindText(2, std::get<std::string>(value));
-    }
-    return Execute(put, "cannot write key \"" + std::string(key) + "\"");
-}
-
-bool SqlitePreferenceStore::Erase(std::string_view key) {
-    auto& erase = statements_->erase;
-    erase.BindText(1, key);
-    return Execute(erase, "cannot delete key \"" + std::string(key) + "\"");
-}
-
-std::vector<PreferenceEntry> SqlitePreferenceStore::Entries() const {
-    auto& all = statements_->all;
+bool SqlitePreferenceStore::LoadEntries(OpenFailure& failure) {
     std::vector<PreferenceEntry> entries;
-    int code = all.Step();
-    for (; code == SQLITE_ROW; code = all.Step()) {
-        if (auto value = ColumnValue(all, 1)) {
-            entries.push_back({all.ColumnText(0), std::move(*value)});
+    if (int code = ReadAll(statements_->all, entries); code != SQLITE_DONE) {
+        failure = {code, std::string("reading the stored values: ") + sqlite3_errmsg(db_), MeansDamagedFile(code)};
+        return false;
+    }
+    Load(std::move(entries));
+    return true;
+}
+
+// Plays on what the file holds, as far as it can be read, without ever writing to it.
+void SqlitePreferenceStore::OpenReadOnly(const std::string& reason, const std::string& detail) {
+    Close();
+    std::string readProblem;
+    std::error_code ec;
+    if (std::filesystem::exists(path_, ec)) {
+        std::vector<PreferenceEntry> entries;
+        if (ReadEntries(path_, entries, readProblem) || ReadPrivateCopy(path_, entries, readProblem)) {
+            Load(std::move(entries));
+            readProblem.clear();
+        } else {
+            readProblem = "; the stored values cannot be read either: " + readProblem;
         }
     }
-    if (code != SQLITE_DONE) {
-        LogFailure("cannot list the stored keys");
-    }
-    all.Reset();
-    return entries;
+    StopSaving(reason, detail + readProblem);
 }
 
-bool SqlitePreferenceStore::Execute(SqliteStatement& statement, const std::string& failureText) const {
-    bool done = statement.Step() == SQLITE_DONE;
-    if (!done) {
-        LogFailure(failureText);
+bool SqlitePreferenceStore::Persist(const std::vector<Change>& changes) {
+    bool saved = Run("BEGIN IMMEDIATE");
+    for (auto change = changes.begin(); saved && change != changes.end(); ++change) {
+        saved = Apply(*change);
     }
+    saved = saved && Run("COMMIT");
+    if (saved) {
+        return true;
+    }
+    const int code = sqlite3_extended_errcode(db_);
+    const std::string detail = "saving " + std::to_string(changes.size()) + " change(s) to " + path_.string() + ": " +
+                               sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);  // a failed commit may already have rolled back
+    Close();
+    StopSaving(CannotWrite(code, path_), detail);
+    return false;
+}
+
+bool SqlitePreferenceStore::Apply(const Change& change) {
+    SqliteStatement& statement = change.value ? statements_->put : statements_->erase;
+    statement.BindText(1, change.key);
+    if (const auto* number = change.value ? std::get_if<std::int32_t>(&*change.value) : nullptr) {
+        statement.BindInt(2, *number);
+    } else if (change.value) {
+        statement.BindText(2, std::get<std::string>(*change.value));
+    }
+    // Reset keeps a failed step's error as the connection's, for the caller's report.
+    const bool done = statement.Step() == SQLITE_DONE;
     statement.Reset();
 #ifdef __EMSCRIPTEN__
     if (done && persistent_) {
@@ -326,8 +418,6 @@ bool SqlitePreferenceStore::Execute(SqliteStatement& statement, const std::strin
     return done;
 }
 
-void SqlitePreferenceStore::LogFailure(const std::string& problem) const {
-    Log::Error("preference store " + path_.string() + ": " + problem + ": " + sqlite3_errmsg(db_));
-}
+bool SqlitePreferenceStore::Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 }  // namespace engine

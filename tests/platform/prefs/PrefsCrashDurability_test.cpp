@@ -83,7 +83,7 @@ private:
 
 class PrefsCrashDurabilityTest : public ::testing::TestWithParam<long> {};
 
-TEST_P(PrefsCrashDurabilityTest, EveryReportedWriteSurvivesSigkillAndNoneIsTorn) {
+TEST_P(PrefsCrashDurabilityTest, EveryReportedStepSurvivesSigkillWholeAndNoneIsTorn) {
     ScratchFolder folder;
     auto path = folder.Path() / engine::SqlitePreferenceStore::kFileName;
     long killAfter = GetParam();
@@ -106,7 +106,7 @@ TEST_P(PrefsCrashDurabilityTest, EveryReportedWriteSurvivesSigkillAndNoneIsTorn)
 
     engine::SqlitePreferenceStore store(path);
 
-    ASSERT_TRUE(store.IsPersistent());
+    ASSERT_TRUE(store.Saving());
     EXPECT_THAT(log.Lines(), IsEmpty());  // in particular, not moved aside as broken
     int stepsDone = store.GetInt(prefs_writer::kStepsKey, 0);
     EXPECT_GE(stepsDone, lastReported + 1);
@@ -114,11 +114,9 @@ TEST_P(PrefsCrashDurabilityTest, EveryReportedWriteSurvivesSigkillAndNoneIsTorn)
     for (long step = 0; step < stepsDone; ++step) {
         ASSERT_EQ(store.GetString(prefs_writer::Key(step)), prefs_writer::Value(step)) << "step " << step;
     }
-    // A text written after the last counted step is either absent or whole.
-    if (store.HasKey(prefs_writer::Key(stepsDone))) {
-        EXPECT_EQ(store.GetString(prefs_writer::Key(stepsDone)), prefs_writer::Value(stepsDone));
-    }
-    EXPECT_EQ(store.Entries().size(), static_cast<std::size_t>(stepsDone) + 1 + store.HasKey(prefs_writer::Key(stepsDone)));
+    // A step is saved whole or not at all: no text beyond the counted steps.
+    EXPECT_FALSE(store.HasKey(prefs_writer::Key(stepsDone)));
+    EXPECT_EQ(store.Entries().size(), static_cast<std::size_t>(stepsDone) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, PrefsCrashDurabilityTest, ::testing::Values(0L, 7L, 60L));
