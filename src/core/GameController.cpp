@@ -1,5 +1,6 @@
 #include "core/GameController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/StaticHelper.h"
@@ -17,6 +18,7 @@
 #include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/Euler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DelayedCalls.h"
@@ -42,10 +44,23 @@ void GameController::Awake() {
     }
 }
 
-void GameController::AddCoins(std::int32_t amount) {
+void GameController::AddCoins(std::int32_t amount) { ShowCoins(BookCoins(amount)); }
+
+std::int32_t GameController::BookCoins(std::int32_t amount) {
+    const std::int32_t before = coins;
     coins = SaturatingInt::Add(coins, std::int64_t{amount} * PersistentData::LoadCoinMultiplier());
+    const std::int32_t added = SaturatingInt::Clamp(std::int64_t{coins} - before);  // less than asked at the top
+    coinsOnTheWay = SaturatingInt::Add(coinsOnTheWay, added);
     StoreCoins(amount);
+    return added;
 }
+
+void GameController::ShowCoins(std::int32_t amount) {
+    coinsOnTheWay = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{coinsOnTheWay} - amount, 0, std::max(coins, 0)));
+    OnCoinsShown.Invoke(amount);
+}
+
+std::int32_t GameController::ShownCoins() const { return coins - std::max(0, std::min(coinsOnTheWay, coins)); }
 
 bool GameController::HaveEnoughCoins(std::int32_t amount) const { return coins >= amount; }
 
@@ -54,6 +69,7 @@ void GameController::RemoveCoins(std::int32_t amount) {
         return;
     }
     coins -= amount;
+    coinsOnTheWay = std::min(coinsOnTheWay, coins);  // coins spent while still flying are not shown again
     StoreCoins(-amount);
 }
 
@@ -130,7 +146,7 @@ void GameController::PlayUpgradeAnimation() {
 
 void GameController::OnCoinMultiplierIncrease() {
     const std::int32_t before = PersistentData::LoadCoinsMultiplierTimeLeft();
-    PersistentData::SaveCoinIncreaseMultiplier();
+    engine::Prefs().Transaction([] { PersistentData::SaveCoinIncreaseMultiplier(); });  // the level and its clock
     engine::Log::Message("[TimeBefore: " + std::to_string(before) +
                          ", Multiplier: " + std::to_string(PersistentData::LoadCoinMultiplier()) +
                          ", TimeLeft: " + std::to_string(PersistentData::LoadCoinsMultiplierTimeLeft()) + "]");
@@ -187,10 +203,12 @@ void GameController::OnPlayerDie() {
 // No continue: a challenge loses a life, and the game-over screen comes.
 void GameController::EndAttempt(bool special) {
     if (special) {
-        PersistentData::DecrementSpecialLevelLives();
-        if (PersistentData::LoadSpecialLevelLives() <= 0) {
-            PersistentData::SaveSpecialLevelDiestamp();
-        }
+        engine::Prefs().Transaction([] {
+            PersistentData::DecrementSpecialLevelLives();
+            if (PersistentData::LoadSpecialLevelLives() <= 0) {
+                PersistentData::SaveSpecialLevelDiestamp();
+            }
+        });
     }
     OnGameOver.Invoke();
 }

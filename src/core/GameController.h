@@ -17,16 +17,29 @@ public:
     LevelController* levelController = nullptr;
     std::int32_t maxContinuesAvailable = DEFAULT_CONTINUES;
     std::int32_t continuesAvailable = DEFAULT_CONTINUES;
+    // The balance, always as stored.
     std::int32_t coins = 0;
+    // The part of `coins` that flying coins have yet to bring to the counter: a show only, the coins are
+    // stored before they fly.
+    std::int32_t coinsOnTheWay = 0;
     // Raised after every change of `coins` with the signed, unmultiplied amount.
     engine::Event<int> OnCoinsChanged;
     // A death that a rewarded video may undo: the continue is on offer.
     engine::Event<> OnContinueOffered;
     // The attempt is over with no continue.
     engine::Event<> OnGameOver;
+    // Raised when coins reach the counter (or are shown at once), with the coins shown.
+    engine::Event<int> OnCoinsShown;
 
-    // The coin multiplier applies to `amount`; the event carries `amount` itself.
+    // The coin multiplier applies to `amount`; the event carries `amount` itself. The counter shows them at once.
     void AddCoins(std::int32_t amount);
+    // Adds and stores `amount` (multiplied) now, for coins that show it as they reach the counter; returns
+    // the coins added. Called inside the transaction of whatever earned them.
+    std::int32_t BookCoins(std::int32_t amount);
+    // Booked coins have reached the counter (or will not fly after all).
+    void ShowCoins(std::int32_t amount);
+    // The balance as the counter shows it: without the coins still on their way.
+    std::int32_t ShownCoins() const;
     bool HaveEnoughCoins(std::int32_t amount) const;
     // Does nothing when the balance is short.
     void RemoveCoins(std::int32_t amount);

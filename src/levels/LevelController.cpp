@@ -16,6 +16,7 @@
 #include "persistence/VessaConfigAccess.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -181,17 +182,20 @@ void LevelController::FinishCurrentCar() {
 void LevelController::OnLevelComplete() {
     const bool special = currentLevel && currentLevel->IsSpecial();
     VessaTracker::LevelCompleted(level + 1, currentLevel ? currentLevel->GetStageCount() : 0);
-    PersistentData::SaveLevelNumber(NextLevel(level));
-    AdvanceChallengeCounter();
-    OnLevelCompleted.Invoke();
-    FinishCurrentCar();
-    PersistentData::ResetLevelData();
-    if (VisualsController* visuals = StaticHelper::visualsController) {
-        visuals->ResetWeightedMaterialSwap();
-    }
-    if (special) {
-        CloseChallengeLevel();
-    }
+    // The progress and the reward the win screen books (a challenge's coins) are stored together.
+    engine::Prefs().Transaction([&] {
+        PersistentData::SaveLevelNumber(NextLevel(level));
+        AdvanceChallengeCounter();
+        OnLevelCompleted.Invoke();
+        FinishCurrentCar();
+        PersistentData::ResetLevelData();
+        if (VisualsController* visuals = StaticHelper::visualsController) {
+            visuals->ResetWeightedMaterialSwap();
+        }
+        if (special) {
+            CloseChallengeLevel();
+        }
+    });
     PlayWinSounds();
     podiumCall_ = engine::Delayed().Schedule(COMPLETED_ANIMATION_DELAY, [this] { onLevelCompletedAnimation(); }, false, this);
 }

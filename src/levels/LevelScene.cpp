@@ -90,6 +90,10 @@ void LevelScene::AddState() {
     engine::StateRegistry::Add("coins", [] {
         return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->coins) : nlohmann::json(nullptr);
     });
+    engine::StateRegistry::Add("coinsShown", [] {
+        return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->ShownCoins())
+                                            : nlohmann::json(nullptr);
+    });
     engine::StateRegistry::Add("continues", [] {
         return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->continuesAvailable)
                                             : nlohmann::json(nullptr);

@@ -104,8 +104,10 @@ void PersistentData::IncrementThisStageLosses() { AddToInt(DATA_LOSSES_THIS_STAG
 std::int32_t PersistentData::LoadLossesLastStage() { return Prefs().GetInt(DATA_LOSSES_LAST_STAGE, 0); }
 
 void PersistentData::MoveThisStageLosses() {
-    Prefs().SetInt(DATA_LOSSES_LAST_STAGE, LoadLossesThisStage());
-    Prefs().SetInt(DATA_LOSSES_THIS_STAGE, 0);
+    Prefs().Transaction([] {
+        Prefs().SetInt(DATA_LOSSES_LAST_STAGE, LoadLossesThisStage());
+        Prefs().SetInt(DATA_LOSSES_THIS_STAGE, 0);
+    });
 }
 
 bool PersistentData::LoadAndroidRateShown() { return LoadSwitch(DATA_ANDROID_RATE_SHOWN, false); }

@@ -197,13 +197,20 @@ void Coin::Arrive() {
     arrived_ = true;
     ReleaseSparkles();
     if (StaticHelper::gameController) {
-        StaticHelper::gameController->AddCoins(rewardAmount);
+        StaticHelper::gameController->ShowCoins(rewardAmount);
     }
     if (Audio* audio = Audio::Instance()) {
         audio->coinCounter->Play();
     }
     if (engine::Scene* scene = gameObject().scene()) {
         scene->Destroy(gameObject());
+    }
+}
+
+// A coin cleared away before it got there: the counter catches up, the coins are stored already.
+void Coin::OnDestroy() {
+    if (!arrived_ && StaticHelper::gameController) {
+        StaticHelper::gameController->ShowCoins(rewardAmount);
     }
 }
 

@@ -20,7 +20,8 @@ class ParticleSystem;
 }  // namespace engine
 
 // A coin on its way to the coin counter: a field coin bounces out of the snow first, a screen coin pops
-// up in front of the camera; both then fly to the counter's corner and pay their reward there.
+// up in front of the camera; both then fly to the counter's corner. Its reward is stored before it flies
+// (GameController::BookCoins); the counter shows it when the coin gets there.
 class Coin : public engine::Behaviour<Coin> {
 public:
     static constexpr const char* MODEL = "Model";
@@ -42,6 +43,7 @@ public:
     float maxDistDurationMultiplier = 2.0f;
     float flyAcceleration = 10.0f;
     float flyCamZDistance = 20.0f;
+    // The booked coins this one brings to the counter.
     std::int32_t rewardAmount = 1;
 
     // Run-time state.
@@ -76,6 +78,7 @@ protected:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void ApplySpawnOffsets();

@@ -104,6 +104,7 @@ void CoinSpawner::SpawnCoin(const glm::vec3& position) {
     if (!coin) {
         return;
     }
+    Book({coin});
     const Car* car = PickupContext::CurrentCar();
     const glm::vec3 carVelocity = car && car->_body ? car->_body->velocity() : glm::vec3(0.0f);
     coin->AnimateSpawn(carVelocity * CAR_VELOCITY_SHARE);
@@ -128,16 +129,31 @@ void CoinSpawner::SpawnCoinNearCar() {
     SpawnCoin(glm::vec3(at.x + std::cos(angle) * distance, 0.0f, at.z + std::sin(angle) * distance));
 }
 
-void CoinSpawner::SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins) {
-    const std::int32_t visual = std::min(amount, maxVisualCoins);
-    if (amount == 0 || visual <= 0) {
+void CoinSpawner::Book(const std::vector<Coin*>& coins) {
+    GameController* game = StaticHelper::gameController;
+    const auto count = static_cast<std::int32_t>(coins.size());
+    if (!game || count == 0) {
         return;
     }
-    const std::int32_t reward = visual == amount ? 1 : amount / visual;
-    auto remaining = std::make_shared<std::int32_t>(amount);
+    const std::int32_t booked = game->BookCoins(count);
+    for (Coin* coin : coins) {
+        coin->rewardAmount = booked / count;
+    }
+    coins.back()->rewardAmount += booked % count;
+}
+
+void CoinSpawner::SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins, float showDelay) {
+    const std::int32_t visual = std::min(amount, maxVisualCoins);
+    GameController* game = StaticHelper::gameController;
+    if (amount == 0 || visual <= 0 || !game) {
+        return;
+    }
+    const std::int32_t booked = game->BookCoins(amount);
+    const std::int32_t reward = booked / visual;
+    auto remaining = std::make_shared<std::int32_t>(booked);
     for (int i = 0; i < visual; ++i) {
         engine::Delayed().Schedule(
-            static_cast<float>(i) / static_cast<float>(visual),
+            showDelay + static_cast<float>(i) / static_cast<float>(visual),
             [this, i, visual, reward, remaining] { SpawnUICoin(i, visual, reward, *remaining); }, true, this);
     }
 }
@@ -145,7 +161,7 @@ void CoinSpawner::SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins)
 void CoinSpawner::SpawnUICoin(int index, int visual, std::int32_t reward, std::int32_t& remaining) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        engine::Log::Warning("SpawnUICoins: no main camera to show the coins in; they are paid at once");
+        engine::Log::Warning("SpawnUICoins: no main camera to show the coins in; the counter shows them at once");
     }
     const glm::vec3 viewport(engine::Random::Range(0.1f, 0.9f), engine::Random::Range(0.3f, 0.8f),
                              Coin::SCREEN_COIN_DEPTH);
@@ -154,19 +170,19 @@ void CoinSpawner::SpawnUICoin(int index, int visual, std::int32_t reward, std::i
     const glm::quat facing = camera ? camera->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     Coin* coin = CreateCoin(at, facing * Yaw(engine::Random::Range(-UI_COIN_YAW, UI_COIN_YAW)),
                             camera ? &camera->gameObject() : nullptr);
-    std::int32_t paid = reward;
+    std::int32_t shown = reward;
     remaining -= reward;
     if (index == visual - 1) {
-        paid += remaining;
+        shown += remaining;
         remaining = 0;
     }
     if (!coin) {
         if (StaticHelper::gameController) {
-            StaticHelper::gameController->AddCoins(paid);
+            StaticHelper::gameController->ShowCoins(shown);
         }
         return;
     }
-    coin->rewardAmount = paid;
+    coin->rewardAmount = shown;
     coin->AnimateSpawnUI();
     if (Audio* audio = Audio::Instance()) {
         audio->coinBounce->Play();

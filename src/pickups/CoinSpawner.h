@@ -39,8 +39,11 @@ public:
     void UpdateProbabilities(int diff);
     // From the snow look's grid spacing: denser snow gives each tuft a smaller chance.
     void SetGrassDensityMultiplier(float distance);
-    // `amount` coins paid by at most `maxVisualCoins` screen coins, spread over about a second.
-    void SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins);
+    // Books `amount` coins at once, in the caller's transaction, and shows them as at most `maxVisualCoins`
+    // screen coins spread over about a second, starting `showDelay` seconds (real time) from now.
+    void SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins, float showDelay = 0.0f);
+    // Books one coin per field coin, each showing its share when it reaches the counter.
+    static void Book(const std::vector<Coin*>& coins);
     void SpawnCoinNearCar();
     // A field coin popping out of the snow at `position`.
     void SpawnCoin(const glm::vec3& position);

@@ -1,6 +1,7 @@
 #include "pickups/Snowman.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/StaticHelper.h"
 #include "levels/Stage.h"
@@ -113,11 +114,14 @@ void Snowman::ReleaseCoins() const {
     const glm::vec3 position = transform().position();
     const glm::quat rotation =
         spawner->coinTemplate ? spawner->coinTemplate->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    std::vector<Coin*> coins;
     for (std::int32_t i = 0; i < coinAmount; ++i) {
         if (Coin* coin = spawner->CreateCoin(position, rotation)) {
             coin->AnimateSpawn(glm::vec3(0.0f));
+            coins.push_back(coin);
         }
     }
+    CoinSpawner::Book(coins);  // the whole shower in one write
 }
 
 void Snowman::ShowBurstEffects() {

@@ -5,6 +5,7 @@
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/input/Input.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/time/Time.h"
 #include "progression/CarUnlockSystem.h"
 #include "progression/VessaServerTime.h"
@@ -101,10 +102,14 @@ void DailyReward::Update() {
     }
 }
 
+// The claim, its coins or prize car and the next prize are stored together: a game closed while the
+// coins fly or the shop plays the unlock has the reward already.
 void DailyReward::ClaimCurrentReward(std::int32_t multiplier) {
-    GiveReward(multiplier);
-    SaveCurrentTimestamp();
-    Store();
+    engine::Prefs().Transaction([&] {
+        GiveReward(multiplier);
+        SaveCurrentTimestamp();
+        Store();
+    });
 }
 
 void DailyReward::GiveReward(std::int32_t multiplier) {
@@ -113,6 +118,9 @@ void DailyReward::GiveReward(std::int32_t multiplier) {
     if (car) {
         data.lastClaimedCarRequirement += 1;
         OnCarRewarded.Invoke(car->name);
+        if (CarUnlockSystem* cars = StaticHelper::carUnlockSystem) {
+            cars->UnlockAndSelectCar(car->name, false);
+        }
     } else {
         OnCoinsRewarded.Invoke(GetCoinRewardForIndex(slot), multiplier);
     }

@@ -22,6 +22,7 @@ constexpr float PULSE_ELASTICITY = 0.2f;
 void CoinsHud::Start() {
     if (GameController* game = StaticHelper::gameController) {
         coinsToken_ = game->OnCoinsChanged.Subscribe([this](int amount) { OnCoinsChanged(amount); });
+        shownToken_ = game->OnCoinsShown.Subscribe([this](int amount) { OnCoinsShown(amount); });
     }
     ShowBalance();
     if (UILevel::Index() + 1 < SHOW_FROM_LEVEL) {
@@ -32,16 +33,19 @@ void CoinsHud::Start() {
 void CoinsHud::OnDestroy() {
     if (GameController* game = StaticHelper::gameController; game && coinsToken_) {
         game->OnCoinsChanged.Unsubscribe(coinsToken_);
+        game->OnCoinsShown.Unsubscribe(shownToken_);
     }
 }
 
 void CoinsHud::ShowBalance() {
     if (amountText && StaticHelper::gameController) {
-        amountText->text = std::to_string(StaticHelper::gameController->coins);
+        amountText->text = std::to_string(StaticHelper::gameController->ShownCoins());
     }
 }
 
-void CoinsHud::OnCoinsChanged(int amount) {
+void CoinsHud::OnCoinsChanged(int) { ShowBalance(); }
+
+void CoinsHud::OnCoinsShown(int amount) {
     ShowBalance();
     if (amount > 0) {
         Pulse();

@@ -10,7 +10,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The coin balance in the top-right corner, with a pulse of the coin on every gain. Coins fly to its icon.
+// The coin balance in the top-right corner, with a pulse of the coin on every gain. Coins fly to its icon;
+// the label counts them in as they land (the balance itself was stored before they flew).
 // Hidden on the first level; once shown it stays.
 class CoinsHud : public engine::Behaviour<CoinsHud> {
 public:
@@ -22,8 +23,10 @@ public:
     engine::Image* icon = nullptr;
     engine::Text* amountText = nullptr;
 
-    // `amount` is the signed change; the label shows the controller's balance.
+    // `amount` is the signed change; the label shows the controller's balance less the coins still flying.
     void OnCoinsChanged(int amount);
+    // Coins reached the counter.
+    void OnCoinsShown(int amount);
     // Shows the balance from the second level on; never hides it.
     void CheckShow(int level);
 
@@ -42,4 +45,5 @@ private:
 
     engine::FreshOnCopy<engine::TweenHandle> pulse_;
     int coinsToken_ = 0;
+    int shownToken_ = 0;
 };

@@ -226,7 +226,6 @@ void CustomizeMenu::OnUnlockRandom() {
     if (candidates.empty()) {
         return;
     }
-    StaticHelper::gameController->RemoveCoins(unlockPrice);
     const std::string name = candidates[static_cast<std::size_t>(
                                             engine::Random::Range(0, static_cast<int>(candidates.size())))]
                                  .name;
@@ -234,8 +233,12 @@ void CustomizeMenu::OnUnlockRandom() {
     if (carSelectionList) {
         carSelectionList->PlayRandomUnlock(*page, name, [this, name] { FinishRandomUnlock(name); });
     }
-    // Owned at once, so leaving during the roulette loses nothing; the tiles catch up at its end.
-    cars->UnlockAndSelectCar(name, false);
+    // Paid and owned at once, in one go, so leaving during the roulette loses nothing; the tiles catch up
+    // at its end.
+    engine::Prefs().Transaction([&] {
+        StaticHelper::gameController->RemoveCoins(unlockPrice);
+        cars->UnlockAndSelectCar(name, false);
+    });
     UpdateUnlockPrice();
 }
 
@@ -271,11 +274,9 @@ void CustomizeMenu::OnAdForCoins() {
     });
 }
 
+// The prize car is the player's already (the daily reward stored it with the claim); this is the show.
 void CustomizeMenu::PlayUnlockForDaily(const std::string& car) {
     UIObjects::SetActive(InputLock, true);
-    if (CarUnlockSystem* cars = StaticHelper::carUnlockSystem) {
-        cars->UnlockCar(car, false);
-    }
     engine::Delayed().Schedule(
         DAILY_SCROLL_DELAY,
         [this, car] {

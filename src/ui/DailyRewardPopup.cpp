@@ -265,15 +265,10 @@ void DailyRewardPopup::AwardCoins(int originalAmount, int multiplier) {
             delay = item->AnimateCoinMultiplier(multiplier);
         }
     }
-    const int coins = originalAmount * multiplier;
-    engine::Delayed().Schedule(
-        delay,
-        [coins] {
-            if (StaticHelper::coinSpawner) {
-                StaticHelper::coinSpawner->SpawnUICoins(coins, MAX_VISUAL_COINS);
-            }
-        },
-        true, this);
+    // Booked now, in the claim's transaction; they fly once the multiplication has been shown.
+    if (StaticHelper::coinSpawner) {
+        StaticHelper::coinSpawner->SpawnUICoins(originalAmount * multiplier, MAX_VISUAL_COINS, delay);
+    }
     engine::Delayed().Schedule(
         delay + MAIN_MENU_DELAY,
         [this] {

@@ -24,6 +24,7 @@
 #include "ui/OutOfLivesPopupLayout.h"
 #include "ui/PauseMenu.h"
 #include "ui/PauseMenuLayout.h"
+#include "ui/SaveNoticeLayout.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SettingsMenuLayout.h"
 #include "ui/UIDirector.h"
@@ -53,6 +54,8 @@ UIDirector& GameCanvas::Build(engine::Scene& scene) {
     director.androidRatePopup = &AndrodiRatePopupLayout::Build(canvasObject);
     // The pause lies over everything, the gameplay screen included.
     director.pause = &PauseMenuLayout::Build(canvasObject);
+    // Progress that is not saved is told over every screen.
+    SaveNoticeLayout::Build(canvasObject);
     AdvertPlaceholderLayout::Build(scene).Attach();
     return director;
 }

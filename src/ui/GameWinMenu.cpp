@@ -193,7 +193,8 @@ void GameWinMenu::ShowSpecial(bool with_animation) {
     SetLevelNumber(PersistentData::LoadSpecialLevelNumber(), true);
 }
 
-// The burst credits the coins as they land; without a spawner they are paid at once.
+// The burst books the coins at once (in the level's completion) and shows them landing; without a
+// spawner they are paid at once.
 void GameWinMenu::PayChallengeReward() {
     const std::int32_t amount = VessaConfigAccess::GetSpecialLevelCoinAmount();
     if (CoinSpawner* coins = StaticHelper::coinSpawner) {
@@ -421,22 +422,21 @@ void GameWinMenu::DidWatchUpgradeVideo() {
     }
     KillUpgradeOffer();
     CarUnlockSystem* cars = Cars();
-    if (cars) {
-        cars->UpgradeSelectedCar();
-    }
+    // The new tier and the new-car offer it may bring are stored together.
+    engine::Prefs().Transaction([&] {
+        if (cars) {
+            cars->UpgradeSelectedCar();
+            if (const CarUnlock data = cars->GetSelectedCarUnlockData(); data.tier == data.maxTier) {
+                SaveShowGetNewCar(true);
+            }
+        }
+    });
     TurnToRest();
     UISound::Play(&Audio::upgradeSound);
     engine::Delayed().Schedule(UPGRADE_SHAKE_DELAY, [this] { ShakeCar(); }, true, this);
     engine::Delayed().Schedule(UPGRADE_REBUILD_DELAY, [this] { RebuildCar(); }, true, this);
-    if (!cars) {
-        return;
-    }
-    const CarUnlock data = cars->GetSelectedCarUnlockData();
-    if (upgradeData) {
-        upgradeData->SetCar(data);
-    }
-    if (data.tier == data.maxTier) {
-        SaveShowGetNewCar(true);
+    if (cars && upgradeData) {
+        upgradeData->SetCar(cars->GetSelectedCarUnlockData());
     }
 }
 

@@ -43,16 +43,19 @@ protected:
     std::unique_ptr<GameProcess> game;
 };
 
-TEST_F(PickupsInGame, RewardBurstsPayOnlyAsTheirCoinsReachTheCounter) {
+// Stored at once, so a game closed while they fly keeps them; the counter counts them in as they land.
+TEST_F(PickupsInGame, RewardBurstsAreStoredAtOnceAndCountedInAsTheirCoinsReachTheCounter) {
     Start(0);
     Press("B");
+    EXPECT_EQ(Balance(), 250);
     Seconds(0.5);
-    const int shown = static_cast<int>(Pickups()["coins"].size());
-    EXPECT_GT(shown, 20);
-    EXPECT_LT(Balance(), 250);
+    const int flying = static_cast<int>(Pickups()["coins"].size());
+    EXPECT_GT(flying, 20);
+    EXPECT_LT(game->State()["coinsShown"], 250);
     Seconds(6.0);
     EXPECT_TRUE(Pickups()["coins"].empty());
     EXPECT_EQ(Balance(), 250);
+    EXPECT_EQ(game->State()["coinsShown"], 250);
 
     Press("V");
     Seconds(6.0);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "support/GameProcess.h"
@@ -92,6 +95,41 @@ TEST(Startup, StoredSettingsSurviveAKillRightAfterTheFirstLaunchWroteThem) {
     EXPECT_EQ(prefs["__FIRST__LAUNCH__"], 0);
     EXPECT_EQ(prefs["MUSIC"], 0);
     EXPECT_EQ(prefs["SOUND"], 1);
+}
+
+// The later game never writes over the first: it plays the stored progress, tells why nothing is saved,
+// and the first one's progress is what the folder keeps.
+TEST(Startup, ASecondGameOnTheSameDataFolderPlaysWithoutSavingBehindANotice) {
+    ScratchFolder data;
+    GameProcess first(data.Path());
+    first.Send({{"cmd", "seconds"}, {"s", 2}});
+    ASSERT_EQ(first.State()["saving"]["saving"], true);
+    {
+        GameProcess second(data.Path());
+        second.Send({{"cmd", "seconds"}, {"s", 2}});
+        const nlohmann::json state = second.State();
+        EXPECT_EQ(state["scene"], "SampleScene");
+        EXPECT_EQ(state["saving"]["saving"], false);
+        const std::string reason = state["saving"]["reason"];
+        EXPECT_NE(reason.find(data.Path().string()), std::string::npos) << reason;
+        const auto& labels = state["ui"]["labels"];
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const nlohmann::json& label) {
+            return label["text"] == "Progress is not being saved: " + reason;
+        })) << labels.dump();
+        // Coins the second game earns are played on, not stored.
+        second.Send({{"cmd", "key"}, {"key", "V"}, {"state", "down"}});
+        second.Frames(2);
+        EXPECT_EQ(second.State()["coins"], 25);
+    }
+    EXPECT_EQ(first.State()["prefs"].value("CURRENCY", 0), 0);
+    first.Send({{"cmd", "key"}, {"key", "B"}, {"state", "down"}});
+    first.Frames(2);
+    first.Kill();
+    first.Wait();
+    GameProcess next(data.Path());
+    next.Send({{"cmd", "seconds"}, {"s", 2}});
+    EXPECT_EQ(next.State()["saving"]["saving"], true) << "the lock went with the first game";
+    EXPECT_EQ(next.State()["prefs"].value("CURRENCY", 0), 250);
 }
 
 TEST(Startup, UnknownOptionAndMissingContentEachGiveOneClearMessage) {

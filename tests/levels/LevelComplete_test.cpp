@@ -4,6 +4,7 @@
 #include "levels/LevelRig.h"
 #include "persistence/PersistentData.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/SaveRecorder.h"
 #include "vehicle/CarVisuals.h"
 
 namespace {
@@ -82,7 +83,12 @@ TEST_F(LevelCompleteTest, CompletingAChallengeClosesItAndStillAdvancesTheLevelNu
     engine::Prefs().SetString(PersistentData::DATA_SPECIAL_LEVEL_DATA_STORE, R"({"Stages": ["6:S1"]})");
     controller->StartSpecialLevel(0);
     Steps(30);
+    SaveRecorder& recorder = SaveRecorder::Install();
     ClearStage();
+    // One save: a game closed on the win screen has both the level and the challenge moved on.
+    ASSERT_EQ(recorder.saves.size(), 1u);
+    EXPECT_TRUE(recorder.saves[0].contains(std::string(PersistentData::DATA_LEVEL_NUMBER)));
+    EXPECT_TRUE(recorder.saves[0].contains(std::string(PersistentData::DATA_SPECIAL_LEVEL_NUMBER)));
     EXPECT_EQ(PersistentData::LoadSpecialLevelLives(), 5);
     EXPECT_EQ(PersistentData::LoadSpecialLevelCounter(), 0);
     EXPECT_EQ(PersistentData::LoadSpecialLevelNumber(), 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pickups/PickupRig.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/random/Random.h"
 
 namespace {
@@ -144,12 +145,15 @@ struct Burst {
 
 class RewardBursts : public PickupRig, public ::testing::WithParamInterface<Burst> {};
 
-TEST_P(RewardBursts, PayTheAmountExactlyAsTheCoinsReachTheCounter) {
+// The amount is stored at once; the counter counts it in coin by coin.
+TEST_P(RewardBursts, StoreTheAmountAtOnceAndShowItExactlyAsTheCoinsReachTheCounter) {
     const Burst& b = GetParam();
     Build(1);
-    std::vector<int> paid;
-    StaticHelper::gameController->OnCoinsChanged.Subscribe([&paid](int amount) { paid.push_back(amount); });
+    std::vector<int> shownAmounts;
+    StaticHelper::gameController->OnCoinsShown.Subscribe([&](int amount) { shownAmounts.push_back(amount); });
     coins().SpawnUICoins(b.amount, b.maxVisual);
+    EXPECT_EQ(balance(), b.amount);
+    EXPECT_EQ(engine::Prefs().GetInt("CURRENCY"), b.amount);
 
     // After a second every coin is shown and none has reached the counter yet.
     RunSeconds(1.0f);
@@ -160,16 +164,16 @@ TEST_P(RewardBursts, PayTheAmountExactlyAsTheCoinsReachTheCounter) {
     ASSERT_EQ(static_cast<int>(rewards.size()), b.visual);
     EXPECT_EQ(std::count(rewards.begin(), rewards.end(), b.reward), b.visual - (b.lastReward != b.reward ? 1 : 0));
     EXPECT_EQ(rewards.back(), b.lastReward);
-    EXPECT_TRUE(paid.empty());
-    EXPECT_EQ(balance(), 0);
+    EXPECT_TRUE(shownAmounts.empty());
+    EXPECT_EQ(shown(), 0);
 
-    // Each frame the balance rises by the rewards of exactly the coins that reached the counter.
+    // Each frame the counter rises by the rewards of exactly the coins that reached it.
     for (int frame = 0; frame < 600 && !Coins().empty(); ++frame) {
         std::map<const Coin*, int> inFlight;
         for (const Coin* coin : Coins()) {
             inFlight[coin] = coin->rewardAmount;
         }
-        const std::int32_t balanceBefore = balance();
+        const std::int32_t shownBefore = shown();
         Steps(1);
         for (const Coin* coin : Coins()) {
             inFlight.erase(coin);
@@ -178,16 +182,32 @@ TEST_P(RewardBursts, PayTheAmountExactlyAsTheCoinsReachTheCounter) {
         for (const auto& [coin, reward] : inFlight) {
             arrived += reward;
         }
-        ASSERT_EQ(balance() - balanceBefore, arrived) << "frame " << frame;
+        ASSERT_EQ(shown() - shownBefore, arrived) << "frame " << frame;
     }
     EXPECT_TRUE(Coins().empty());
-    EXPECT_EQ(static_cast<int>(paid.size()), b.visual);
+    EXPECT_EQ(static_cast<int>(shownAmounts.size()), b.visual);
+    EXPECT_EQ(shown(), b.amount);
     EXPECT_EQ(balance(), b.amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, RewardBursts,
                          ::testing::Values(Burst{250, 100, 100, 2, 52}, Burst{25, 100, 25, 1, 1},
                                            Burst{7, 3, 3, 2, 3}));
+
+// Coins cleared away on their way (a level unloads) were stored already; the counter catches up.
+TEST_F(CoinSpawning, CoinsClearedBeforeTheyLandLeaveTheCounterRight) {
+    Build(1);
+    coins().SpawnUICoins(30, 10);
+    for (int round = 0; round < 3; ++round) {
+        RunSeconds(0.4f);
+        for (Coin* coin : Coins()) {
+            scene().Destroy(coin->gameObject());
+        }
+    }
+    RunSeconds(1.0f);
+    EXPECT_EQ(balance(), 30);
+    EXPECT_EQ(shown(), 30);
+}
 
 TEST_F(CoinSpawning, NothingIsShownForNoCoins) {
     Build(1);

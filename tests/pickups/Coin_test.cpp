@@ -34,14 +34,15 @@ TEST_F(CoinFlight, AFieldCoinHopsLandsWhereItStartedAndThenFliesToTheCounter) {
     const glm::vec3 landed = coin.transform().position();
     EXPECT_LE(std::abs(landed.x - start.x), coin.maxDistance * (1.0f + coin.maxDistDurationMultiplier) + 1e-3f);
     EXPECT_EQ(coin.savedShadowPosition, glm::vec3(landed.x, Coin::SHADOW_HEIGHT, landed.z));
-    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(balance(), 1) << "stored when it popped out";
+    EXPECT_EQ(shown(), 0) << "the counter waits for it";
 
     Steps(30);
     EXPECT_LT(glm::length(coin.shadow->transform().position() - coin.savedShadowPosition), 1e-5f)
         << "the shadow stays on the ground";
     RunSeconds(10.0f);
     EXPECT_TRUE(Coins().empty());
-    EXPECT_EQ(balance(), 1);
+    EXPECT_EQ(shown(), 1);
 }
 
 // The counter's corner moves with the camera; a coin flying to where it was would never get there.
@@ -50,11 +51,11 @@ TEST_F(CoinFlight, ChaseACounterThatMovesWithTheCamera) {
     coins().SpawnUICoins(5, 1);
     engine::Transform& rig = engine::Camera::main()->transform().parent()->gameObject().transform();
     int frames = 0;
-    for (; balance() == 0 && frames < 1000; ++frames) {
+    for (; shown() == 0 && frames < 1000; ++frames) {
         rig.SetPosition(rig.position() + glm::vec3(0.05f, 0.0f, 0.0f));
         Steps(1);
     }
-    EXPECT_EQ(balance(), 5);
+    EXPECT_EQ(shown(), 5);
     EXPECT_GT(frames, 30) << "the pop-in and a flight came first";
 }
 
@@ -65,6 +66,7 @@ TEST_F(CoinFlight, WithoutACameraTheyArePaidRatherThanLost) {
     coins().SpawnUICoins(3, 100);
     RunSeconds(2.0f);
     EXPECT_EQ(balance(), 3);
+    EXPECT_EQ(shown(), 3);
 }
 
 }  // namespace

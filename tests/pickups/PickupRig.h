@@ -62,6 +62,8 @@ protected:
     CoinSpawner& coins() { return *StaticHelper::coinSpawner; }
     SnowmanSpawner& snowmen() { return *StaticHelper::snowmanSpawner; }
     std::int32_t balance() { return StaticHelper::gameController->coins; }
+    // What the coin counter shows: the balance less the coins still flying to it.
+    std::int32_t shown() { return StaticHelper::gameController->ShownCoins(); }
     Car& car() { return *StaticHelper::player->currentCar; }
 
     // A clearing volume like a car's blade, at `at`.

@@ -7,6 +7,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 #include "progression/VessaServerTime.h"
+#include "support/SaveRecorder.h"
 
 namespace {
 
@@ -130,6 +131,44 @@ TEST_F(DailyRewardTest, TheFifthClaimHandsOverThePendingPrizeCarInTheShop) {
     EXPECT_EQ(cars->GetSelectedCarName(), "IceCream");
     EXPECT_FALSE(shop().InputLock->activeSelf());
     EXPECT_EQ(Coins(), 0) << "no coins for a car prize";
+}
+
+// Whatever the player is shown as theirs is stored with the claim, in one save, before any coin flies or
+// the shop plays the car's unlock: a game closed right after the claim keeps the reward.
+TEST_F(DailyRewardTest, AClaimStoresItsCoinsOrItsPrizeCarTogetherWithTheClaimAtOnce) {
+    struct Case {
+        int claimed;
+        bool video;
+        int coins;
+        const char* car;
+    };
+    for (const Case& c : {Case{0, false, 50, nullptr}, Case{1, true, 300, nullptr}, Case{4, false, 0, "IceCream"}}) {
+        Store({c.claimed, 0, 0});
+        Ads().SetRewardedAnswer(c.video ? engine::RewardedAnswer::Watched : engine::RewardedAnswer::Unavailable);
+        BuildShop(3, 10);
+        Seconds(1.2f);
+        ASSERT_TRUE(Offered()) << c.claimed;
+        SaveRecorder& recorder = SaveRecorder::Install();
+        c.video ? popup().OnClaimWithAdButton() : popup().OnClaimButton();
+
+        ASSERT_EQ(recorder.saves.size(), 1u) << c.claimed;
+        EXPECT_TRUE(recorder.saves[0].contains(std::string(PersistentData::DATA_DAILY_REWARD)));
+        EXPECT_TRUE(recorder.saves[0].contains(std::string(c.car ? PersistentData::DATA_UNLOCKS : PersistentData::DATA_CURRENCY)));
+        EXPECT_EQ(Stored().totalRewardsClaimed, c.claimed + 1);
+        EXPECT_EQ(PersistentData::LoadCurrency(), 10 + c.coins) << "stored before the coins fly";
+        if (c.car) {
+            const auto stored = PersistentData::LoadUnlocks();
+            const auto prize = std::find_if(stored->begin(), stored->end(), [&](const CarUnlock& u) { return u.name == c.car; });
+            ASSERT_NE(prize, stored->end());
+            EXPECT_FALSE(prize->IsLocked()) << "owned before the shop's show";
+            EXPECT_TRUE(prize->selected);
+            EXPECT_EQ(Stored().lastClaimedCarRequirement, 1);
+        }
+        Seconds(4.0f);
+        EXPECT_EQ(Coins(), 10 + c.coins) << "the show adds nothing more";
+        EXPECT_EQ(StaticHelper::gameController->ShownCoins(), 10 + c.coins);
+        FreshRun();
+    }
 }
 
 TEST_F(DailyRewardTest, CoinPrizesFollowTheCycleAndAWatchedVideoTriplesThem) {

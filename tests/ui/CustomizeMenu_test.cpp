@@ -1,6 +1,8 @@
 #include "ui/CustomizeMenu.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTreeWalker.h"
+#include "support/SaveRecorder.h"
 #include "ui/CarMenuPage.h"
 #include "ui/CarPreview.h"
 #include "ui/CustomizeBottom.h"
@@ -75,6 +78,22 @@ TEST_F(CustomizeMenuTest, TheFirstPurchaseTakesAFavouriteAndMakesItTheCarInUse) 
     EXPECT_FALSE(Tile("PickUpTruck").carUnlockData.IsLocked());
     EXPECT_EQ(shop().currentSelected, &Tile("PickUpTruck"));
     EXPECT_EQ(Price(), "150");
+}
+
+// A game closed during the roulette has paid and has the car, never one without the other.
+TEST_F(CustomizeMenuTest, APurchaseTakesTheCoinsAndGivesTheCarInOneSave) {
+    Open(75);
+    SaveRecorder& recorder = SaveRecorder::Install();
+    shop().OnUnlockRandom();
+
+    ASSERT_EQ(recorder.saves.size(), 1u);
+    EXPECT_EQ(recorder.saves[0], (std::set<std::string>{std::string(PersistentData::DATA_UNLOCKS),
+                                                        std::string(PersistentData::DATA_CURRENCY)}));
+    EXPECT_EQ(PersistentData::LoadCurrency(), 0);
+    const auto stored = PersistentData::LoadUnlocks();
+    const auto truck = std::find_if(stored->begin(), stored->end(), [](const CarUnlock& u) { return u.name == "PickUpTruck"; });
+    ASSERT_NE(truck, stored->end());
+    EXPECT_TRUE(!truck->IsLocked() && truck->selected);
 }
 
 TEST_F(CustomizeMenuTest, LaterPurchasesTakeAnyLockedCarOfThePageInView) {

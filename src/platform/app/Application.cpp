@@ -114,6 +114,9 @@ void Application::SetUpServices() {
 
 void Application::RegisterState() {
     StateRegistry::Add("prefs", [] { return Prefs().ToJson(); });
+    StateRegistry::Add("saving", [] {
+        return nlohmann::json{{"saving", Prefs().Saving()}, {"reason", Prefs().NotSavingReason()}};
+    });
     StateRegistry::Add("ads", [] { return Ads().StateJson(); });
     StateRegistry::Add("analytics", [] { return nlohmann::json(Ads().Analytics().Events()); });
     StateRegistry::Add("analyticsCount", [] { return nlohmann::json(Ads().Analytics().Count()); });
