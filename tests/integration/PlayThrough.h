@@ -20,8 +20,10 @@ protected:
 
     // Starts on a save holding `prefs` (sound on), with rewarded videos answered as `rewarded`.
     void Start(const Prefs& prefs, const std::string& rewarded = "unavailable", const nlohmann::json& remote = {}) {
+        game.reset();  // one game per data folder: the one before goes first, or the store could not be written
         {
             engine::SqlitePreferenceStore store(data.Path() / engine::SqlitePreferenceStore::kFileName);
+            ASSERT_TRUE(store.Saving()) << store.NotSavingReason();
             store.SetInt("SOUND", 1);
             for (const auto& [key, value] : prefs) {
                 if (value.is_string()) {
