@@ -388,6 +388,9 @@ bool SqlitePreferenceStore::Persist(const std::vector<Change>& changes) {
     }
     saved = saved && Run("COMMIT");
     if (saved) {
+#ifdef __EMSCRIPTEN__
+        BrowserStorage::Sync();  // the committed transaction goes on to the browser's storage
+#endif
         return true;
     }
     const int code = sqlite3_extended_errcode(db_);
@@ -410,11 +413,6 @@ bool SqlitePreferenceStore::Apply(const Change& change) {
     // Reset keeps a failed step's error as the connection's, for the caller's report.
     const bool done = statement.Step() == SQLITE_DONE;
     statement.Reset();
-#ifdef __EMSCRIPTEN__
-    if (done && persistent_) {
-        BrowserStorage::Sync();  // the committed write goes on to the browser's storage
-    }
-#endif
     return done;
 }
 
