@@ -88,6 +88,26 @@ test('a tap starts the level, the car clears snow and its sounds play', async ()
   await command(page, {cmd: 'autoplay', on: false});
 });
 
+test('a hidden tab stops the game and its sound until it shows again', async () => {
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+    Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const before = await command(page, {cmd: 'state'});
+  await setHidden(true);
+  // The driver answers between frames: while none run, a command waits.
+  const answered = await page.evaluate(() => Promise.race([
+    window.snowsweep.command({cmd: 'state'}).then(() => true),
+    new Promise((resolve) => setTimeout(() => resolve(false), 1500))]));
+  assert.equal(answered, false, 'frames ran in a hidden tab');
+  assert.equal(await page.evaluate(() => window.audioContexts[0].state), 'suspended');
+  await setHidden(false);
+  const after = await command(page, {cmd: 'state'});
+  assert.ok(after.frame > before.frame);
+  await page.waitForFunction(() => window.audioContexts[0].state === 'running');
+});
+
 test('the level and the coins are still there after a reload', async () => {
   await command(page, {cmd: 'key', key: 'V', state: 'down'});
   await command(page, {cmd: 'key', key: 'V', state: 'up'});

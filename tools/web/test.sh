@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version and tests it in headless Chromium (installing what it needs: Debian's chromium,
 # playwright-core from npm into the web cache). Screenshots land in build/web/shots.
-# Usage: tools/web/test.sh [node --test arguments]
+# Usage: tools/web/test.sh [--build-only | node --test arguments]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${SNOWSWEEP_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/snowsweep/web}
@@ -18,4 +18,5 @@ if [ "$(cat "$cache/npm/.installed" 2>/dev/null)" != "$kPlaywright" ]; then
 fi
 SNOWSWEEP_WEB_SITE=$("$root/tools/web/build.sh" "$root/build/web/site")
 export SNOWSWEEP_WEB_SITE SNOWSWEEP_WEB_SHOTS="$root/build/web/shots"
+[ "${1:-}" = "--build-only" ] && exit 0
 exec node --test --test-concurrency=1 "$@" "$root/tests/web/"
