@@ -36,7 +36,7 @@ async function web(site) {
     await touch(browser, kWidth / 2, kHeight * 0.7);
     await waitForState(browser.page, (s) => s.ui?.screen === 'gameplayMenu', 'the level');
     await command(browser.page, {cmd: 'autoplay', on: true});
-    await waitForState(browser.page, (s) => s.car?.started, 'the car to start');
+    await waitForState(browser.page, (s) => s.snow.destroyed > 20, 'the car to clear snow', 120000);
     const rate = await frameRate((c) => command(browser.page, c), (ms) => browser.page.waitForTimeout(ms));
     return {toMenuMs: Math.round(toMenu), ...rate};
   } finally {
@@ -65,7 +65,7 @@ async function desktop(binary) {
     await ask({cmd: 'frames', n: 3});
     await ask({...tap, phase: 'up'});
     await ask({cmd: 'autoplay', on: true});
-    for (let state = await ask({cmd: 'state'}); !state.car?.started; state = await ask({cmd: 'state'})) {
+    for (let state = await ask({cmd: 'state'}); !(state.snow.destroyed > 20); state = await ask({cmd: 'state'})) {
       await sleep(200);
     }
     return await frameRate(ask, sleep);
