@@ -40,7 +40,8 @@ emcmake cmake -S "$root" -B "$work/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSNOWSWEEP_WEB_DEPS="$deps" -DSNOWSWEEP_WEB_CONTENT="$work/content" >/dev/null
 cmake --build "$work/cmake" -j "${SNOWSWEEP_WEB_JOBS:-$(nproc)}" --target snowsweep >&2
 
-# The site: the page, the game, its content, and the tuning the operator edits (config.json).
+# The site: the page, the game, its content, and the tuning the operator edits (config.json, at first the
+# content's served tuning).
 rm -rf "$out" && mkdir -p "$out"
 cp "$work/cmake/snowsweep.js" "$work/cmake/snowsweep.wasm" "$work/cmake/snowsweep.data" "$out/"
 cp -r "$root/web/." "$out/"
@@ -48,8 +49,8 @@ cp -r "$root/web/." "$out/"
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/web/icon.svg" -o "$out/icon-$size.png"
 done
-if [ -f "$root/content/remote-config.json" ]; then
-  cp "$root/content/remote-config.json" "$out/config.json"
+if [ -f "$root/content/remote_config.json" ]; then
+  cp "$root/content/remote_config.json" "$out/config.json"
 else
   echo '{}' >"$out/config.json"
 fi
