@@ -49,7 +49,13 @@
       console.warn('snowsweep: no remote configuration (' + error.message + '); playing on with the last one');
       var last = null;
       try { last = JSON.parse(localStorage.getItem(kLastConfigKey) || 'null'); } catch (e) {}
-      finish(last && typeof last === 'object' ? last : {});
+      if (last && typeof last === 'object') {
+        finish(last);
+        return;
+      }
+      // Never served one: the game plays with its content's own tuning, as without --remote-config.
+      args.splice(args.indexOf('--remote-config'), 2);
+      removeRunDependency('config');
     });
   }
 
