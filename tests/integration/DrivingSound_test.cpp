@@ -128,6 +128,8 @@ protected:
         options.headless = true;
         options.dt = 1.0f / kFrameRate;
         options.dataDir = data.Path().string();
+        // The built-in configuration, not the served one: the music stays off and only the car is heard.
+        options.remoteConfig = data.Write("remote.json", "{}").string();
         app = std::make_unique<engine::Application>(options);
         GameScenes::Register(*app);
         std::string error;

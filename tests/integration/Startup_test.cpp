@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(Startup, StoredSettingsSurviveAKillRightAfterTheFirstLaunchWroteThem) {
     GameProcess again(data.Path());
     auto prefs = again.State()["prefs"];
     EXPECT_EQ(prefs["__FIRST__LAUNCH__"], 0);
-    EXPECT_EQ(prefs["MUSIC"], 0);
+    EXPECT_EQ(prefs["MUSIC"], 1) << "the served configuration turns the music on at the first launch";
     EXPECT_EQ(prefs["SOUND"], 1);
 }
 
@@ -142,6 +143,21 @@ TEST(Startup, UnknownOptionAndMissingContentEachGiveOneClearMessage) {
                                      &log),
               1);
     EXPECT_NE(log.find("nowhere"), std::string::npos) << log;
+}
+
+// The content's remote_config.json is served unless a file is named, which replaces it whole.
+TEST(Startup, TheServedConfigurationAppliesUnlessAnotherFileIsNamed) {
+    ScratchFolder data;
+    const auto served = [&](std::vector<std::string> args) {
+        GameProcess game(data.Path(), std::move(args));
+        game.Send({{"cmd", "seconds"}, {"s", 1}});  // past the ad service's start-up
+        return game.State()["ads"]["configuration"]["values"];
+    };
+    const nlohmann::json byDefault = served({});
+    EXPECT_EQ(byDefault["closest_snow_arrow"], 1);
+    EXPECT_EQ(byDefault["controls_always_visible_level1"], 0);
+    EXPECT_EQ(served({"--remote-config", data.Write("remote.json", R"({"music_on": 0})").string()}),
+              nlohmann::json({{"music_on", 0}}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/ads/LocalAdService.h"
+#include "platform/ads/remoteconfig/RemoteConfigFile.h"
 #include "platform/app/DriverCommands.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/app/StateRegistry.h"
@@ -106,7 +107,9 @@ void Application::SetUpServices() {
     LocalAdService::Settings settings;
     settings.dataDir = Paths::DataDir();
     settings.contentDir = Paths::ContentDir();
-    settings.remoteConfigPath = options_.remoteConfig;
+    settings.remoteConfigPath = options_.remoteConfig.empty()
+                                    ? Paths::ContentDir() / RemoteConfigFile::kServedFileName
+                                    : std::filesystem::path(options_.remoteConfig);
     settings.headless = options_.headless;
     SetAds(std::make_unique<LocalAdService>(settings));
     AudioSystem::Init(options_.headless ? AudioBackendKind::Null : AudioBackendKind::Device);

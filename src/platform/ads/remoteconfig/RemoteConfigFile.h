@@ -12,6 +12,9 @@ namespace engine {
 // plus an optional "timestamp" (whole seconds) telling when the server sent it.
 class RemoteConfigFile {
 public:
+    // What the game's operator serves, in the content folder: used when no other file is named.
+    static constexpr const char* kServedFileName = "remote_config.json";
+
     struct Contents {
         nlohmann::json values = nlohmann::json::object();
         std::optional<std::int64_t> timestamp;
