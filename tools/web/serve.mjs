@@ -32,7 +32,8 @@ export function startServer(root, port = 0, host = '127.0.0.1') {
       if (!accepted.includes(encoding)) continue;
       try {
         const packed = statSync(file + suffix);
-        if (packed.mtimeMs >= info.mtimeMs) {
+        // Compressors keep the original's time, some only to the second.
+        if (Math.floor(packed.mtimeMs / 1000) >= Math.floor(info.mtimeMs / 1000)) {
           headers['Content-Encoding'] = encoding;
           file += suffix;
           info = packed;
