@@ -41,6 +41,7 @@ TEST_F(VisualsContentTest, TheShippedLooksAreSixDifferentCompleteSnowLooksWithTh
         names.push_back(look->name);
         ASSERT_NE(look->mesh, nullptr);
         EXPECT_GT(look->mesh->triangleCount(), 10);
+        EXPECT_LE(look->mesh->triangleCount(), 60) << "a stage draws thousands of tufts on weak GPUs too";
         std::string invalid;
         EXPECT_TRUE(look->mesh->Validate(invalid)) << invalid;
         ASSERT_NE(look->material, nullptr);
@@ -110,7 +111,8 @@ TEST_F(VisualsContentTest, ATuftIsItsPartsPlacedTurnedSizedAndColouredInOneMesh)
     const auto mesh = TuftShape::Build(parts, "tuft", build, "pair");
     ASSERT_NE(mesh, nullptr) << build.errors.front();
     EXPECT_EQ(mesh->name(), "pair");
-    EXPECT_EQ(mesh->triangleCount(), 24);
+    EXPECT_EQ(mesh->triangleCount(), 20) << "the bottoms, wholly in the ground (y = 0 and -1), are left out";
+    EXPECT_EQ(mesh->vertices().size(), 40u) << "the corners a face's triangles share are stored once";
     const float half = std::sqrt(0.5f);  // a unit box turned 45 degrees reaches this far along X
     EXPECT_NEAR(mesh->bounds().min().x, -0.5f, 1e-5f);
     EXPECT_NEAR(mesh->bounds().max().x, 2.0f + half, 1e-5f);
@@ -125,6 +127,38 @@ TEST_F(VisualsContentTest, ATuftIsItsPartsPlacedTurnedSizedAndColouredInOneMesh)
     EXPECT_EQ(TuftShape::Build({{{"mesh", "box"}, {"scale", {1, -1, 1}}}}, "flipped", build, "x"), nullptr);
     EXPECT_THAT(build.errors.back(), HasSubstr("flipped[0].scale: expected three sizes above 0"));
     EXPECT_EQ(TuftShape::Build(Json::array(), "none", build, "x"), nullptr);
+}
+
+TEST_F(VisualsContentTest, AMoundIsTheRoundedBoxAboveTheGroundWithSharedCornersAndTheShapesNormals) {
+    engine::PrefabBuild build;
+    const Json mound = {{"mesh", "mound"}, {"size", {1, 0.7, 1.2}}, {"rounding", 0.25}, {"segments", 1}, {"rings", 2}};
+    const auto mesh = TuftShape::Build(Json::array({mound}), "tuft", build, "mound");
+    ASSERT_NE(mesh, nullptr) << build.errors.front();
+    // The flat top (2), the band round the top edges to 45 degrees (12), on to the sides (16), down the sides (16).
+    EXPECT_EQ(mesh->triangleCount(), 46);
+    EXPECT_EQ(mesh->vertices().size(), 4u + 3 * 8) << "four corners of the top, then rings of eight";
+    EXPECT_NEAR(mesh->bounds().max().y, 0.35f, 1e-5f);
+    EXPECT_NEAR(mesh->bounds().min().y, -0.1f, 1e-5f) << "the straight sides reach a little into the ground";
+    EXPECT_NEAR(mesh->bounds().max().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(mesh->bounds().max().z, 0.6f, 1e-5f);
+    const auto& v = mesh->vertices();
+    const auto& n = mesh->normals();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_NEAR(glm::length(n[i]), 1.0f, 1e-5f);
+        EXPECT_GT(glm::dot(n[i], v[i]), 0.0f) << "normals point out of the shape";
+    }
+    const auto& idx = mesh->indices();
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const glm::vec3 face = glm::cross(v[idx[t + 1]] - v[idx[t]], v[idx[t + 2]] - v[idx[t]]);
+        EXPECT_GT(glm::dot(face, n[idx[t]] + n[idx[t + 1]] + n[idx[t + 2]]), 0.0f) << "wound to face outwards";
+    }
+
+    for (const char* field : {"segments", "rings"}) {
+        Json bad = mound;
+        bad[field] = 0;
+        EXPECT_EQ(TuftShape::Build(Json::array({bad}), "bad", build, "x"), nullptr);
+        EXPECT_THAT(build.errors.back(), HasSubstr(std::string("bad[0].") + field + ": expected 1 to 16"));
+    }
 }
 
 TEST_F(VisualsContentTest, AnUnreadableVisualsFileIsReportedAndLeavesTheControllerAsItWas) {
