@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -14,8 +15,12 @@ std::uint64_t NextClipId() {
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int frequency)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), frequency_(frequency),
-      id_(NextClipId()) {
+    : AudioClip(std::move(name), samples.size() / static_cast<std::size_t>(std::max(channels, 1)), channels, frequency) {
+    samples_ = std::move(samples);
+}
+
+AudioClip::AudioClip(std::string name, std::size_t frames, int channels, int frequency)
+    : name_(std::move(name)), channels_(channels), frequency_(frequency), frames_(frames), id_(NextClipId()) {
     if (channels_ < 1 || frequency_ < 1) {
         throw std::invalid_argument("audio clip \"" + name_ + "\": needs at least one channel and a positive rate");
     }

@@ -17,12 +17,24 @@ AudioClipLibrary& AudioClipLibrary::Content() {
     return library;
 }
 
+namespace {
+
+bool& LoadsSamples() {
+    static bool loads = true;
+    return loads;
+}
+
+}  // namespace
+
+void AudioClipLibrary::SetLoadsSamples(bool load) { LoadsSamples() = load; }
+
 AudioClipPtr AudioClipLibrary::Get(const std::string& name) {
     if (const auto found = clips_.find(name); found != clips_.end()) {
         return found->second;
     }
     const auto file = FileOf(name);
-    WavReadResult read = file.extension() == ".ogg" ? VorbisFile::Read(file) : WavFile::Read(folder_ / (name + ".wav"));
+    WavReadResult read = file.extension() == ".ogg" ? VorbisFile::Read(file, LoadsSamples())
+                                                    : WavFile::Read(folder_ / (name + ".wav"), LoadsSamples());
     if (!read) {
         Log::Error("audio: cannot load the sound \"" + name + "\": " + read.error);
     }

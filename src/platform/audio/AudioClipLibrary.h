@@ -24,6 +24,10 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
+    // Off where nothing plays (headless): the files are still read and checked, the clips keep only their
+    // lengths.
+    static void SetLoadsSamples(bool load);
+
 private:
     std::filesystem::path folder_;
     std::unordered_map<std::string, AudioClipPtr> clips_;  // a failed load is kept as none

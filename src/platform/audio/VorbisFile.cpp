@@ -10,17 +10,47 @@
 
 namespace engine {
 
-WavReadResult VorbisFile::Read(const std::filesystem::path& path) {
+WavReadResult VorbisFile::Read(const std::filesystem::path& path, bool withSamples) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return {nullptr, path.string() + ": cannot be opened"};
     }
     std::ostringstream contents;
     contents << in.rdbuf();
-    return Parse(contents.str(), path.string(), path.stem().string());
+    return Parse(contents.str(), path.string(), path.stem().string(), withSamples);
 }
 
-WavReadResult VorbisFile::Parse(const std::string& bytes, const std::string& source, std::string clipName) {
+namespace {
+
+// Channels, rate and length from the stream's headers and last page, nothing decoded.
+WavReadResult Measure(const std::string& bytes, const std::string& source, std::string clipName) {
+    int error = 0;
+    stb_vorbis* stream = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &error, nullptr);
+    if (!stream) {
+        return {nullptr, source + ": not an Ogg Vorbis file"};
+    }
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    const unsigned int frames = stb_vorbis_stream_length_in_samples(stream);
+    stb_vorbis_close(stream);
+    const int channels = info.channels;
+    const int frequency = static_cast<int>(info.sample_rate);
+    if (channels != 1 && channels != 2) {
+        return {nullptr, source + ": " + std::to_string(channels) + " channels (only mono and stereo are played)"};
+    }
+    if (!WavFile::IsSupportedRate(frequency)) {
+        return {nullptr, source + ": unsupported sample rate " + std::to_string(frequency)};
+    }
+    return {std::make_shared<AudioClip>(std::move(clipName), std::size_t{frames}, channels, frequency), {}};
+}
+
+}  // namespace
+
+WavReadResult VorbisFile::Parse(const std::string& bytes, const std::string& source, std::string clipName,
+                                bool withSamples) {
+    if (!withSamples) {
+        return Measure(bytes, source, std::move(clipName));
+    }
     int channels = 0;
     int frequency = 0;
     short* decoded = nullptr;

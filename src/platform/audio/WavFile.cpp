@@ -111,17 +111,18 @@ bool WavFile::IsSupportedRate(int frequency) {
     return frequency == 22050 || frequency == 44100 || frequency == 48000;
 }
 
-WavReadResult WavFile::Read(const std::filesystem::path& path) {
+WavReadResult WavFile::Read(const std::filesystem::path& path, bool withSamples) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return {nullptr, path.string() + ": cannot be opened"};
     }
     std::ostringstream contents;
     contents << in.rdbuf();
-    return Parse(contents.str(), path.string(), path.stem().string());
+    return Parse(contents.str(), path.string(), path.stem().string(), withSamples);
 }
 
-WavReadResult WavFile::Parse(const std::string& bytes, const std::string& source, std::string clipName) {
+WavReadResult WavFile::Parse(const std::string& bytes, const std::string& source, std::string clipName,
+                             bool withSamples) {
     const auto fail = [&](const std::string& reason) { return WavReadResult{nullptr, source + ": " + reason}; };
     if (bytes.size() < kRiffHeaderSize) {
         return fail("truncated: " + std::to_string(bytes.size()) + " bytes, too short for a RIFF header");
@@ -142,6 +143,10 @@ WavReadResult WavFile::Parse(const std::string& bytes, const std::string& source
     }
     if (!data) {
         return fail("no data chunk");
+    }
+    if (!withSamples) {
+        const std::size_t frames = data->size() / (2 * static_cast<std::size_t>(format->channels));
+        return {std::make_shared<AudioClip>(std::move(clipName), frames, format->channels, format->frequency), {}};
     }
     return {std::make_shared<AudioClip>(std::move(clipName), DecodeSamples(*data, format->channels), format->channels,
                                         format->frequency),

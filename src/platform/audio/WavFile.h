@@ -16,10 +16,12 @@ struct WavReadResult {
 // RIFF/WAVE files with 16-bit PCM samples, mono or stereo, at 22.05, 44.1 or 48 kHz.
 class WavFile {
 public:
-    // The clip is named after the file's stem.
-    static WavReadResult Read(const std::filesystem::path& path);
+    // The clip is named after the file's stem. Without `withSamples` the file is checked just as well but
+    // the clip only knows its length (for where nothing plays).
+    static WavReadResult Read(const std::filesystem::path& path, bool withSamples = true);
     // `source` names the bytes in error messages.
-    static WavReadResult Parse(const std::string& bytes, const std::string& source, std::string clipName);
+    static WavReadResult Parse(const std::string& bytes, const std::string& source, std::string clipName,
+                               bool withSamples = true);
     // False with the reason in `error` when the file cannot be written.
     static bool Write(const std::filesystem::path& path, const AudioClip& clip, std::string& error);
 

@@ -23,8 +23,26 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::vector<
     return std::make_shared<Texture>(width, height, std::move(rgba));
 }
 
+namespace {
+
+bool& DecodesImages() {
+    static bool decodes = true;
+    return decodes;
+}
+
+}  // namespace
+
+void Texture::SetDecodesImages(bool decode) { DecodesImages() = decode; }
+
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, std::string& error) {
     int width = 0, height = 0, channels = 0;
+    if (!DecodesImages()) {
+        if (!stbi_info(path.string().c_str(), &width, &height, &channels)) {
+            error = "cannot read the image " + path.string() + ": " + stbi_failure_reason();
+            return nullptr;
+        }
+        return std::make_shared<Texture>(width, height, std::vector<std::uint8_t>{});
+    }
     stbi_uc* data = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
     if (!data) {
         error = "cannot read the image " + path.string() + ": " + stbi_failure_reason();

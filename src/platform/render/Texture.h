@@ -26,7 +26,10 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<std::uint8_t> rgba,
                                                std::string& error);
     // A PNG (or any image stb_image reads); null with `error` naming the file when it cannot be read.
+    // Where nothing is drawn (SetDecodesImages(false), headless) only the file's header is read and
+    // checked: the texture has the image's size but no pixels.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path, std::string& error);
+    static void SetDecodesImages(bool decode);
     // A white disc whose alpha falls off softly towards the rim: the blob shadow's look.
     static std::shared_ptr<Texture> SoftDisc(int size = 64);
 

@@ -56,6 +56,10 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& path, std::str
     if (!texture) {
         return nullptr;
     }
+    if (texture->pixels().empty()) {  // not decoded: nothing draws it, so it takes no room in the atlas
+        return std::make_shared<Sprite>(texture, Rect{glm::vec2(0.0f), glm::vec2(texture->width(), texture->height())},
+                                        border, 100.0f, path.stem().string());
+    }
     return FromPixels({texture->width(), texture->height()}, texture->pixels(), border, path.stem().string());
 }
 

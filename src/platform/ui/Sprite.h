@@ -20,7 +20,8 @@ public:
 
     // A whole texture as one sprite (its own texture, e.g. a render target's).
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
-    // A PNG packed into the UI atlas; null with `error` naming the file when it cannot be read.
+    // A PNG packed into the UI atlas; null with `error` naming the file when it cannot be read. Where
+    // images are not decoded (headless) it keeps only the picture's size, on a texture of its own.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& path, std::string& error,
                                         const glm::vec4& border = glm::vec4(0.0f));
     // White shapes with soft edges (tint them with the image colour), packed into the UI atlas.

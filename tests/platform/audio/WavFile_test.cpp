@@ -72,6 +72,16 @@ TEST(WavFile, WrittenClipReadsBackWithItsSamplesChannelsAndRate) {
     EXPECT_FLOAT_EQ(read.clip->length(), 3.0f / 48000.0f);
 }
 
+TEST(WavFile, WithoutSamplesAClipKeepsItsLengthAndABadFileIsStillRefused) {
+    const auto read = WavFile::Parse(MakeWav({1, 2, 22050, 16}, 8, 8), "x.wav", "x", false);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_TRUE(read.clip->samples().empty());
+    EXPECT_EQ(read.clip->frameCount(), 2u);
+    EXPECT_FLOAT_EQ(read.clip->length(), 2.0f / 22050.0f);
+    EXPECT_FALSE(WavFile::Parse(MakeWav({}, 1000, 10), "cut.wav", "cut", false));
+    EXPECT_FALSE(WavFile::Parse(MakeWav({1, 1, 8000, 16}, 4, 4), "rate.wav", "rate", false));
+}
+
 TEST(WavFile, SkipsUnknownChunksIncludingTheirPadding) {
     const auto read = WavFile::Parse(MakeWav({}, 4, 4, true), "x.wav", "x");
     ASSERT_TRUE(read) << read.error;

@@ -31,6 +31,28 @@ TEST(Texture, APngLoadsWithItsBottomRowFirst) {
     EXPECT_EQ(texture->GetPixel(0, 1), glm::vec4(1, 0, 0, 1));
 }
 
+TEST(Texture, WhereNothingIsDrawnAnImageIsCheckedButNotDecoded) {
+    ScratchFolder folder;
+    const auto good = folder.Path() / "wide.png";
+    const std::vector<std::uint8_t> rgba(3 * 2 * 4, 200);
+    ASSERT_TRUE(stbi_write_png(good.string().c_str(), 3, 2, 4, rgba.data(), 12));
+    const auto bad = folder.Write("bad.png", "not a picture");
+    Texture::SetDecodesImages(false);
+    std::string error;
+    const auto texture = Texture::Load(good, error);
+    const auto refused = Texture::Load(bad, error);
+    const auto missing = Texture::Load(folder.Path() / "gone.png", error);
+    Texture::SetDecodesImages(true);
+
+    ASSERT_NE(texture, nullptr) << error;
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_TRUE(texture->pixels().empty());
+    EXPECT_EQ(refused, nullptr) << "a file that is no picture is still refused";
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_NE(error.find("gone.png"), std::string::npos) << error;
+}
+
 TEST(Texture, TheSoftDiscIsOpaqueInTheMiddleAndClearAtTheCorners) {
     const auto disc = Texture::SoftDisc(32);
     EXPECT_EQ(disc->GetPixel(16, 16).a, 1.0f);
