@@ -628,9 +628,11 @@ void GameWinMenu::RequestLevelCompletedInterstitial() {
     }
 }
 
-// The rate popup comes up on the main menu instead of an advert at its level.
+// The rate popup comes up on the main menu instead of an advert at its level. Whether it was shown is
+// read before the main menu opens, as the menu stores it shown on its way up.
 void GameWinMenu::OnNextButton() {
     StopUpgradeShow();
+    const bool rateShown = PersistentData::LoadAndroidRateShown();
     if (GameController* game = Game()) {
         if (UILevel::IsSpecial()) {
             game->BasicLevel();
@@ -641,9 +643,7 @@ void GameWinMenu::OnNextButton() {
     if (owner) {
         owner->EnterMainMenu(true);
     }
-    const bool rateFirst =
-        !PersistentData::LoadAndroidRateShown() && UILevel::Index() == VessaConfigAccess::GetRateUsAfterLevel();
-    if (!rateFirst) {
+    if (rateShown || UILevel::Index() != VessaConfigAccess::GetRateUsAfterLevel()) {
         RequestLevelCompletedInterstitial();
     }
     UISound::Play(&Audio::uiClick);

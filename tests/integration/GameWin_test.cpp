@@ -93,4 +93,26 @@ TEST_F(GameWinInGame, LeavingHomeAsksForAnAdvertFromTheConfiguredLevel) {
     EXPECT_EQ(Adverts(placement), 1);
 }
 
+// The main menu stores the rate popup shown as it opens; the advert must not come over the popup all the same.
+TEST_F(GameWinInGame, TheNextButtonAtTheRateLevelLeavesTheAdvertToTheRatePopup) {
+    const char* placement = "ad_interstitial_level_completed";
+    struct Case {
+        int rateShown;
+        int adverts;
+        const char* screen;
+    } cases[] = {{0, 0, "androidRatePopup"}, {1, 1, "mainMenu"}};
+    for (const Case& c : cases) {
+        Start({{"LEVEL_NUMBER", 1}, {"ANDROID_RATE_SHOWN", c.rateShown}}, "unavailable",
+              {{"interstitial_enabled_from_level", 1}, {"rate_us_after_level", 2}});
+        ASSERT_TRUE(ClearLevel());
+        ASSERT_TRUE(ClickWhenReady(NEXT));
+        Seconds(1.0);
+        EXPECT_EQ(State()["level"]["index"], 2);
+        EXPECT_EQ(Adverts(placement), c.adverts) << c.rateShown;
+        EXPECT_EQ(Screen(), c.screen) << c.rateShown;
+        EXPECT_EQ(Stored("ANDROID_RATE_SHOWN"), 1);
+        game.reset();
+    }
+}
+
 }  // namespace
