@@ -78,6 +78,7 @@ void CustomizeMenu::RefreshFreeCoinsButton() {
 
 void CustomizeMenu::Show(bool with_animation) {
     UIPanel::Show(with_animation);
+    SetPlayerLandsSilently(true);
     UIObjects::SetActive(carPreview ? &carPreview->gameObject() : nullptr, true);
     UIObjects::SetActive(carSelectionList ? &carSelectionList->gameObject() : nullptr, true);
     BuildList();
@@ -99,6 +100,7 @@ void CustomizeMenu::Show(bool with_animation) {
 
 void CustomizeMenu::Hide(bool with_animation) {
     UIPanel::Hide(with_animation);
+    SetPlayerLandsSilently(false);
     UIObjects::SetActive(carPreview ? &carPreview->gameObject() : nullptr, false);
     UIObjects::SetActive(carSelectionList ? &carSelectionList->gameObject() : nullptr, false);
     BuildList();
@@ -195,6 +197,12 @@ void CustomizeMenu::OnSelectButton() {
     }
     cars->UnlockAndSelectCar(currentSelected->GetName(), false);
     ReloadPlayerCar();
+}
+
+void CustomizeMenu::SetPlayerLandsSilently(bool silent) {
+    if (StaticHelper::player) {
+        StaticHelper::player->landSilently = silent;
+    }
 }
 
 void CustomizeMenu::ReloadPlayerCar() {

@@ -86,6 +86,7 @@ private:
     void CelebrateUnlock();
     void FadeGlow(float alpha);
     static void ReloadPlayerCar();
+    static void SetPlayerLandsSilently(bool silent);
     bool InputLocked() const;
 
     engine::Event<const std::vector<CarUnlock>&>::Token unlocksToken_ = 0;

@@ -239,7 +239,8 @@ void Player::OnLanded() {
         return;
     }
     currentCar->landed = true;
-    if (Audio* audio = Audio::Instance()) {
+    Audio* audio = landSilently ? nullptr : Audio::Instance();
+    if (audio) {
         audio->carLand->Play();
     }
     const glm::vec3 p = currentCar->transform().position();

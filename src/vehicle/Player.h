@@ -28,6 +28,8 @@ public:
     const engine::GameObject* CarToLoad = nullptr;
     // Raised every frame the car is under way.
     engine::Event<> OnCarDriving;
+    // Set while the customize menu shows: a car landing behind the shop makes no sound.
+    bool landSilently = false;
 
     void SpawnAt(const engine::Transform& spawnPoint);
     void LoadCar();

@@ -143,6 +143,27 @@ TEST_F(ShopInGame, BuyingTakesALockedCarOfThePageAndAVideoPaysTheConfiguredCoins
     EXPECT_TRUE(HasLabel(Ui(), "250")) << "page 1 with none owned";
 }
 
+// Every car change in the shop brings a new car down behind it: with its dust, without the thud.
+TEST_F(ShopInGame, ACarBoughtInTheShopLandsWithoutTheLandingSound) {
+    Store({{"LEVEL_NUMBER", 3}, {"CURRENCY", 75}, {"DAILY_REWARD", kJustClaimed}, {"SOUND", 1}});
+    Run(json::object());
+    const auto landings = [this] {
+        const json plays = State()["soundEffects"]["plays"];
+        return std::count_if(plays.begin(), plays.end(), [](const json& p) { return p["name"] == "carLand"; });
+    };
+    const auto dust = [this] { return State()["effects"]["shown"].value("carLandedOnGround", 0); };
+    Seconds(2.0);
+    ASSERT_EQ(landings(), 1) << "the first car lands with its sound";
+    Click("MainMenu/Customize");
+    Seconds(1.0);
+    const int dustBefore = dust();
+    Click("CustomizeMenu/Bottom/Coins/UnlockRandom");
+    Seconds(3.0);
+    ASSERT_EQ(State()["cars"]["selected"], "PickUpTruck");
+    EXPECT_EQ(landings(), 1);
+    EXPECT_GT(dust(), dustBefore);
+}
+
 TEST_F(ShopInGame, TheRatePopupComesOnceAtItsLevelAndAHighRatingOpensTheStorePage) {
     Store({{"LEVEL_NUMBER", 2}, {"DAILY_REWARD", kJustClaimed}});
     Run({{"rate_us_after_level", 2}});
