@@ -5,13 +5,16 @@
 #include "platform/ui/Text.h"
 #include "persistence/CarUnlock.h"
 #include "progression/CarUnlockSystem.h"
+#include "ui/UIFactory.h"
 #include "ui/UIObjects.h"
 #include "ui/UIProgressStars.h"
 
 void CarSelectData::SetCar(const CarUnlock& data) {
     if (carName) {
         const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
-        carName->text = cars ? cars->GetVisualNameForName(data.name) : "";
+        const std::string visualName = cars ? cars->GetVisualNameForName(data.name) : "";
+        // The visual name stays the car's identifier in analytics; the player reads its localized form.
+        carName->text = visualName.empty() ? "" : UIFactory::Localized(visualName);
     }
     const bool locked = data.IsLocked();
     if (carLockedLabel) {

@@ -126,6 +126,8 @@ TEST_F(ShopInGame, BuyingTakesALockedCarOfThePageAndAVideoPaysTheConfiguredCoins
     EXPECT_EQ(State()["coins"], 0);
     Seconds(3.0);
     EXPECT_EQ(State()["cars"]["selected"], "PickUpTruck") << "a favourite while only one car is owned";
+    EXPECT_TRUE(HasLabel(Ui(), "Pickup Truck")) << "its display name, not its identifier";
+    EXPECT_FALSE(HasLabel(Ui(), "PickUpTruck"));
 
     Click("CustomizeMenu/Bottom/Coins/AdForCoins");
     Seconds(7.0);  // the advert, then the coins fly in

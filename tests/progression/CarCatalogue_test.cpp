@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "core/GamePrefabTypes.h"
 #include "platform/render/MeshRenderer.h"
@@ -114,6 +118,21 @@ protected:
     CarCatalogue catalogue;
     std::vector<std::string> errors;
 };
+
+// The shop shows a car's visual name through the localization table; the name itself stays the identifier.
+TEST_F(ContentCarsTest, EveryCarHasADisplayNameInEveryLanguage) {
+    const std::filesystem::path folder = std::filesystem::path(SNOWSWEEP_SOURCE_CONTENT) / "localization";
+    for (const char* language : {"en.json", "zh.json"}) {
+        std::ifstream in(folder / language);
+        const nlohmann::json texts = nlohmann::json::parse(in);
+        for (const CarUpgrade& car : catalogue.cars) {
+            ASSERT_TRUE(texts.contains(car.visualName)) << language << " " << car.visualName;
+            EXPECT_FALSE(texts[car.visualName].get<std::string>().empty()) << language << " " << car.visualName;
+        }
+    }
+    const auto texts = nlohmann::json::parse(std::ifstream(folder / "en.json"));
+    EXPECT_EQ(texts["PickUpTruck"], "Pickup Truck");
+}
 
 TEST_F(ContentCarsTest, TheShopHasCoinPagesAndAWeeklyPageOfPrizeCarsInOrder) {
     EXPECT_TRUE(errors.empty()) << errors.front();
