@@ -19,9 +19,7 @@
 namespace {
 
 // The snow-area markers are no ground.
-unsigned GroundMask() {
-    return ~engine::Layers::GetMask({"Grass", "NoGrass"});
-}
+unsigned GroundMask() { return ~engine::Layers::GetMask({"Grass", "NoGrass"}); }
 
 }  // namespace
 
@@ -98,7 +96,10 @@ bool Car::IsGrounded() {
     const bool wasGroundedBefore = WasGrounded;
     engine::RaycastHit hit;
     const glm::vec3 down = -transform().up();
-    WasGrounded = engine::Physics().Raycast(transform().position(), down, distToGround + 0.1f, GroundMask(), hit);
+    // One ray answers both: the nearest hit within the shadow's reach is within the wheels' reach or nothing is.
+    overGround = engine::Physics().Raycast(transform().position(), down, std::max(SHADOW_REACH, distToGround + 0.1f),
+                                           GroundMask(), hit);
+    WasGrounded = overGround && hit.distance <= distToGround + 0.1f;
     if (WasGrounded && !wasGroundedBefore && hit.rigidbody && hit.rigidbody->gameObject().CompareTag("Car")) {
         WasGrounded = false;  // landing on another car does not count
         return false;

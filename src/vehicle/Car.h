@@ -33,6 +33,7 @@ public:
     float acceleration = 2000.0f;
     float turnAcceleration = 90.0f;
     float distToGround = 0.55f;
+    static constexpr float SHADOW_REACH = 2.5f;  // the shadow has faded out by 2 m
     float MAX_TURN_SPEED = 360.0f;
     float MAX_SPEED = 20.0f;
     float MaxSpeedMultiplierWhenTurning = 1.0f;
@@ -63,6 +64,8 @@ public:
     float timeSpentTurning = 0.0f;
     float timeSinceStart = 0.0f;
     bool WasGrounded = false;
+    // Ground within SHADOW_REACH under the car at the last probe: where its shadow can fall.
+    bool overGround = false;
     CollisionCallback collisionCallback;
     TriggerCallback triggerCallback;
     engine::RigidbodyConstraints _oldConstraints = engine::RigidbodyConstraints::None;

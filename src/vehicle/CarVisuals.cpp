@@ -192,12 +192,15 @@ void CarVisuals::UpdateSmoke() {
     }
 }
 
+// The shadow lies on the ground, so a car with no ground under it (off the arena, falling, below it)
+// casts none, and neither does a broken one.
 void CarVisuals::UpdateShadow() {
-    if (shadowMaterial) {
-        glm::vec4 color = shadowMaterial->color();
-        color.a = ShadowAlpha(GetWorldHeight());
-        shadowMaterial->SetColor(color);
+    if (!shadowMaterial) {
+        return;
     }
+    glm::vec4 color = shadowMaterial->color();
+    color.a = CarPhysics->dead || !CarPhysics->overGround ? 0.0f : ShadowAlpha(GetWorldHeight());
+    shadowMaterial->SetColor(color);
 }
 
 float CarVisuals::GetWorldHeight() const { return transform().position().y; }

@@ -63,7 +63,7 @@ public:
     static float SteerAngle(const Car& car, float timeToFullCounterTurn, float wheelTurnStrength);
     // A wheel's local rotation; the cosine of its authored yaw makes mirrored wheels roll the right way.
     static glm::quat WheelRotation(float baseYaw, float roll, float steer);
-    // Opaque up to 0.4 above the ground, gone at 2.
+    // Opaque up to 0.4 above the ground, gone at 2; only over ground and for a car in one piece.
     static float ShadowAlpha(float height);
     // How hard the car drifts, from 0 (with a negative floor that thins the smoke) to 1.
     static float DriftStrength(float timeSpentTurning);

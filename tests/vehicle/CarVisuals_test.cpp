@@ -127,6 +127,23 @@ TEST_F(CarVisualsTest, ObjectsForTheGroundHideInTheAirAndTheShadowFadesWithHeigh
     EXPECT_NEAR(visuals->shadowMaterial->color().a, 0.5f, 1e-4f);
 }
 
+// A car off the arena keeps its height for a moment; its shadow must not hang in the air beside it.
+TEST_F(CarVisualsTest, TheShadowShowsOnlyOverGroundUnderACarInOnePiece) {
+    car->_body->SetIsKinematic(true);
+    struct Case {
+        glm::vec3 at;
+        bool dead;
+        float alpha;
+    } cases[] = {{{0, 1.2f, 0}, false, 0.5f}, {{0, 0.55f, 0}, true, 0.0f}, {{150, 0.55f, 0}, false, 0.0f},
+                 {{99, 0.3f, 0}, false, 1.0f}, {{0, -1.5f, 0}, false, 0.0f}, {{0, 0.4f, 0}, false, 1.0f}};
+    for (const Case& c : cases) {
+        car->dead = c.dead;
+        object->transform().SetPosition(c.at);
+        Steps(2);
+        EXPECT_NEAR(visuals->shadowMaterial->color().a, c.alpha, 1e-4f) << c.at.x << " " << c.at.y << " " << c.dead;
+    }
+}
+
 TEST_F(CarVisualsTest, TracksStayWhereTheyWerePaintedOnceTheirFadingIsOff) {
     car->SetInput(-1);
     Steps(60);
