@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,6 +99,39 @@ TEST_F(Pixels, TheWorldCurveMovesFarVerticesDownWhereTheCpuBendPutsThem) {
     const glm::vec3 nearAt = camera.WorldToScreenPoint({0, 0, 0});
     EXPECT_EQ(Pixel(curved, static_cast<int>(nearAt.x), static_cast<int>(nearAt.y)), glm::ivec3(0, 255, 0))
         << "the view centre stays put";
+}
+
+// Bent by the world curve, a ground piece's top no longer lies in one plane; its light must still change
+// smoothly, with no crease between its triangles, and two overlapping ground pieces must look like one.
+TEST_F(Pixels, BentGroundIsLitAsOneSmoothSurfaceWithoutTheCreasesOfItsTriangles) {
+    auto& camera = CameraAt({0, 20, -20}, {45, 0, 0}, 12.0f, {160, 160});
+    auto ground = engine::Material::Create("ground", {0.6f, 0.6f, 0.6f, 1.0f});
+    ASSERT_TRUE(ground->flatShading);
+    // Sized as content sizes its ground pieces: in the mesh, not by scaling a unit cube.
+    for (const auto& [at, size] : {std::pair<glm::vec3, glm::vec3>{{0, -0.5f, 0}, {40, 1, 40}}, {{6, -0.5f, -4}, {22, 1, 14}}}) {
+        auto& piece = scene.CreateObject("ground");
+        piece.transform().SetPosition(at);
+        piece.AddComponent<engine::MeshRenderer>(engine::MeshFactory::Box(size), ground);
+    }
+    engine::Shader::SetGlobalFloat(engine::Shader::kWorldCurveStart, 4.0f);
+    engine::Shader::SetGlobalFloat(engine::Shader::kWorldCurveStrength, 0.02f);
+    const engine::WorldCurve curve = engine::WorldCurve::ForCamera(camera);
+    const auto image = Capture(camera);
+    int worst = 0;
+    for (float z = -10.0f; z <= 10.0f; z += 2.0f) {
+        glm::ivec3 previous(-1);
+        for (float x = -10.0f; x <= 10.0f; x += 0.1f) {
+            const glm::vec3 at = camera.WorldToScreenPoint(curve.Apply({x, 0, z}));
+            ASSERT_TRUE(at.x >= 0 && at.x < 160 && at.y >= 0 && at.y < 160) << x << " " << z;
+            const glm::ivec3 color = Pixel(image, static_cast<int>(at.x), static_cast<int>(at.y));
+            if (previous.x >= 0) {
+                const glm::ivec3 step = glm::abs(color - previous);
+                worst = std::max(worst, std::max(step.r, std::max(step.g, step.b)));
+            }
+            previous = color;
+        }
+    }
+    EXPECT_LE(worst, 2) << "a jump in the ground's light marks a crease or a piece's edge";
 }
 
 TEST_F(Pixels, TransparentSurfacesBlendOverWhatIsBehindThemWhateverTheOrderTheyWereAddedIn) {

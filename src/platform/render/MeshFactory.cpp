@@ -1,6 +1,7 @@
 #include "platform/render/MeshFactory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -35,6 +36,36 @@ std::vector<float> RoundedLines(float half, float radius, int segments) {
     return lines;
 }
 
+// The world curve bends vertices only: a long face (a ground piece) is cut into cells so that it follows
+// the bend instead of cutting straight through it. Shorter faces stay whole, so small pieces laid over
+// one another in content keep their exact common plane.
+constexpr float kLongestWholeFace = 8.0f;
+constexpr float kLongestCell = 2.0f;
+
+int Cells(float length) {
+    return length > kLongestWholeFace ? static_cast<int>(std::ceil(length / kLongestCell)) : 1;
+}
+
+// The face from centre - u - v to centre + u + v as a grid of cells, its uvs running 0..1 across it.
+void GridFace(MeshBuilder& builder, const glm::vec3& centre, const glm::vec3& u, const glm::vec3& v,
+              const glm::vec3& normal) {
+    const int nu = Cells(2.0f * glm::length(u));
+    const int nv = Cells(2.0f * glm::length(v));
+    const auto at = [&](int i, int j) {
+        return centre + u * (2.0f * static_cast<float>(i) / static_cast<float>(nu) - 1.0f) +
+               v * (2.0f * static_cast<float>(j) / static_cast<float>(nv) - 1.0f);
+    };
+    const auto uv = [&](int i, int j) {
+        return glm::vec2(static_cast<float>(i) / static_cast<float>(nu), static_cast<float>(j) / static_cast<float>(nv));
+    };
+    for (int i = 0; i < nu; ++i) {
+        for (int j = 0; j < nv; ++j) {
+            builder.Quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1), normal,
+                         {uv(i, j), uv(i + 1, j), uv(i + 1, j + 1), uv(i, j + 1)});
+        }
+    }
+}
+
 glm::vec3 OnCircle(float radius, float angle, float y) {
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
@@ -47,10 +78,7 @@ std::shared_ptr<Mesh> MeshFactory::Box(const glm::vec3& size) {
     MeshBuilder builder;
     const glm::vec3 half = size * 0.5f;
     for (const FaceAxes& face : kBoxFaces) {
-        const glm::vec3 c = face.normal * half;
-        const glm::vec3 u = face.u * half;
-        const glm::vec3 v = face.v * half;
-        builder.Quad(c - u - v, c + u - v, c + u + v, c - u + v, face.normal);
+        GridFace(builder, face.normal * half, face.u * half, face.v * half, face.normal);
     }
     return builder.Build("Box");
 }
@@ -144,8 +172,7 @@ std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int segments, int rings)
 
 std::shared_ptr<Mesh> MeshFactory::Plane(float width, float depth) {
     MeshBuilder builder;
-    const float x = width * 0.5f, z = depth * 0.5f;
-    builder.Quad({-x, 0, -z}, {x, 0, -z}, {x, 0, z}, {-x, 0, z}, {0, 1, 0});
+    GridFace(builder, glm::vec3(0.0f), {width * 0.5f, 0.0f, 0.0f}, {0.0f, 0.0f, depth * 0.5f}, {0, 1, 0});
     return builder.Build("Plane");
 }
 

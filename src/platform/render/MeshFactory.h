@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Flat-shaded primitives centred on the origin, for the low-poly look (per-face normals, uvs 0..1).
+// Flat-shaded primitives centred on the origin, for the low-poly look (per-face normals, uvs 0..1 across
+// each face). Box and plane faces longer than 8 units are cut into cells, so the world curve bends them.
 class MeshFactory {
 public:
     static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));

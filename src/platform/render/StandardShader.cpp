@@ -20,6 +20,7 @@ uniform float u_curveStart;
 uniform float u_curveStrength;
 
 out vec3 v_world;
+out vec3 v_flatWorld;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
@@ -27,6 +28,7 @@ out vec4 v_color;
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
+    v_flatWorld = world.xyz;
     float beyond = max(0.0, length(world.xz - u_curveCenter) - u_curveStart);
     world.y -= u_curveStrength * beyond * beyond;
     v_world = world.xyz;
@@ -41,10 +43,14 @@ void main() {
 const char* StandardShader::FragmentBody() {
     return R"(
 in vec3 v_world;
+in vec3 v_flatWorld;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 
+uniform vec2 u_curveCenter;
+uniform float u_curveStart;
+uniform float u_curveStrength;
 uniform vec4 u_color;
 uniform vec4 u_colorOverlay;
 uniform sampler2D u_mainTex;
@@ -62,13 +68,23 @@ uniform vec3 u_ambientGround;
 
 layout(location = 0) out vec4 o_color;
 
+// A normal of the flat world turned with the world curve's slope at this point. Taken per pixel, it
+// bends a surface smoothly even where the curve has moved its corners out of one plane.
+vec3 Bend(vec3 n, vec2 xz) {
+    vec2 away = xz - u_curveCenter;
+    float distance = length(away);
+    float beyond = max(0.0, distance - u_curveStart);
+    vec2 slope = distance > 0.0 ? 2.0 * u_curveStrength * beyond / distance * away : vec2(0.0);
+    return vec3(n.x + slope.x * n.y, n.y, n.z + slope.y * n.y);
+}
+
 void main() {
     vec4 texel = mix(texture(u_mainTex, v_uv), texture(u_texB, v_uv), u_ratio);
     vec4 color = u_color * v_color * texel;
     color.rgb = mix(color.rgb, u_colorOverlay.rgb, u_colorOverlay.a);
     if (u_lit != 0) {
-        vec3 n = u_flatShading != 0 ? cross(dFdx(v_world), dFdy(v_world)) : v_normal;
-        n = normalize(n);
+        vec3 n = u_flatShading != 0 ? cross(dFdx(v_flatWorld), dFdy(v_flatWorld)) : v_normal;
+        n = normalize(Bend(normalize(n), v_flatWorld.xz));
         vec3 toEye = u_orthographic != 0 ? -u_cameraForward : u_cameraPosition - v_world;
         if (dot(n, toEye) < 0.0) {
             n = -n;
