@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/Bounds.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
 float ExtensionMethods::Map(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
 }
@@ -101,4 +105,26 @@ float ExtensionMethods::Integrate(const std::function<float(float)>& f, float x_
 float ExtensionMethods::IntegrateCurve(const std::function<float(float)>& curve, float startTime, float endTime,
                                        int steps) {
     return Integrate(curve, startTime, endTime, steps);
+}
+
+// The box is out of view only when all eight corners lie beyond one and the same side of the clip volume.
+bool ExtensionMethods::IsVisibleFrom(const engine::MeshRenderer& renderer, const engine::Camera& camera) {
+    const engine::Bounds bounds = renderer.bounds();
+    const glm::mat4 toClip = camera.projectionMatrix() * camera.viewMatrix();
+    glm::vec4 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 sign((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+        corners[i] = toClip * glm::vec4(bounds.center + sign * bounds.extents, 1.0f);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const bool allBeyond = std::all_of(std::begin(corners), std::end(corners), [&](const glm::vec4& c) {
+                return side * c[axis] > c.w;
+            });
+            if (allBeyond) {
+                return false;
+            }
+        }
+    }
+    return true;
 }

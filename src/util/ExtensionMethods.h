@@ -6,6 +6,11 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
 // Numeric, colour and string helpers shared across the game.
 class ExtensionMethods {
 public:
@@ -37,6 +42,9 @@ public:
     // Trapezoidal rule over N equal steps; throws std::invalid_argument when N < 1.
     static float Integrate(const std::function<float(float)>& f, float x_low, float x_high, int N_steps);
     static float IntegrateCurve(const std::function<float(float)>& curve, float startTime, float endTime, int steps);
+
+    // Whether the renderer's world bounds reach into the camera's view (before the world curve bends it).
+    static bool IsVisibleFrom(const engine::MeshRenderer& renderer, const engine::Camera& camera);
 
 private:
     static float DampFactor(float lambda, float dt);
