@@ -7,11 +7,10 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Paths.h"
-#include "util/ScreenRecorder.h"
 
 namespace {
 
@@ -26,16 +25,17 @@ bool RequestWindowCapture(const std::filesystem::path& file, std::string& error)
     return true;
 }
 
-// The main camera at a multiple of the screen size; the UI only ever draws on the screen itself.
+// The whole picture, UI included, at a multiple of the screen size.
 bool CaptureLarger(int factor, engine::CapturedImage& image, std::string& error) {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        error = "no main camera to capture";
+    engine::Renderer* renderer = engine::Renderer::Current();
+    if (!renderer) {
+        error = "no renderer is running";
         return false;
     }
     auto target = std::make_shared<engine::RenderTarget>(engine::Device::ScreenWidth() * factor,
                                                          engine::Device::ScreenHeight() * factor);
-    return ScreenRecorder::RenderToImage(*camera, target, image, error);
+    renderer->RenderFrameInto(target);
+    return renderer->ReadPixels(*target, image, error);
 }
 
 }  // namespace

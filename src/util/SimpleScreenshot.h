@@ -10,7 +10,7 @@
 // the game has no development switch yet that could turn it off for players.
 class SimpleScreenshot : public engine::Behaviour<SimpleScreenshot> {
 public:
-    int superSize = 1;  // resolution factor; above 1 the 3D scene is drawn larger, without the UI
+    int superSize = 1;  // resolution factor; above 1 the whole picture, UI included, is drawn larger
     engine::KeyCode key = engine::KeyCode::Z;
 
     // "<data folder>/../screenshots/".

@@ -2,9 +2,11 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "GlRenderFixture.h"
+#include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/WorldCurve.h"
 
@@ -132,6 +134,37 @@ TEST_F(Pixels, BentGroundIsLitAsOneSmoothSurfaceWithoutTheCreasesOfItsTriangles)
         }
     }
     EXPECT_LE(worst, 2) << "a jump in the ground's light marks a crease or a piece's edge";
+}
+
+// A super-sized screenshot: the screen's camera and the UI overlay both land in the larger target, each
+// scaled up as a whole, and the camera then draws on the screen again.
+TEST_F(Pixels, AFrameDrawnIntoALargerTargetHoldsTheSceneAndTheOverlayScaledUp) {
+    const glm::ivec2 screen(engine::Device::ScreenWidth(), engine::Device::ScreenHeight());
+    auto& eye = scene.CreateObject("screen camera");
+    eye.transform().SetPosition({0, 20, 0});
+    eye.transform().SetEulerAngles({90, 0, 0});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographicSize = 5.0f;
+    camera.backgroundColor = kSky;
+    Box({0, 0, 0}, {1, 1, 1}, Unlit({0, 1, 0, 1}));
+    const auto quad = engine::MeshFactory::Quad(1.0f, 1.0f);
+    const auto red = Unlit({1, 0, 0, 1});
+    const glm::vec2 half = glm::vec2(screen) * 0.5f;
+    renderer->AddOverlay(0, [&](engine::OverlayContext& overlay) {  // the screen's bottom-left quarter
+        overlay.DrawMesh(*quad, *red, glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(half * 0.5f, 0.0f)),
+                                                 glm::vec3(half, 1.0f)));
+    });
+    const auto target = std::make_shared<engine::RenderTarget>(screen.x * 2, screen.y * 2);
+    renderer->RenderFrameInto(target);
+    engine::CapturedImage image;
+    std::string error;
+    ASSERT_TRUE(renderer->ReadPixels(*target, image, error)) << error;
+    ASSERT_EQ(image.width, screen.x * 2);
+    EXPECT_EQ(Pixel(image, screen.x / 2, screen.y / 2), glm::ivec3(255, 0, 0)) << "the UI, twice as large";
+    EXPECT_EQ(Pixel(image, screen.x - 2, screen.y - 2), glm::ivec3(255, 0, 0));
+    EXPECT_EQ(Pixel(image, screen.x + 4, screen.y + 4), glm::ivec3(0, 255, 0)) << "the scene beside it";
+    EXPECT_EQ(Pixel(image, screen.x * 2 - 3, screen.y * 2 - 3), Rgb(kSky));
+    EXPECT_EQ(camera.targetTexture(), nullptr) << "the camera draws on the screen again";
 }
 
 TEST_F(Pixels, TransparentSurfacesBlendOverWhatIsBehindThemWhateverTheOrderTheyWereAddedIn) {

@@ -98,6 +98,23 @@ void Renderer::RenderFrame() {
     frame_ = {};
 }
 
+// The screen's cameras draw into the target for this once; what the frame counts stays the screen's.
+void Renderer::RenderFrameInto(const std::shared_ptr<RenderTarget>& target) {
+    const FrameStats counted = frame_;
+    SortCameras();
+    for (Camera* camera : cameras_) {
+        if (camera->targetTexture()) {
+            RenderPass(*camera);
+            continue;
+        }
+        camera->SetTargetTexture(target);
+        RenderPass(*camera);
+        camera->SetTargetTexture(nullptr);
+    }
+    RenderOverlays(target.get());
+    frame_ = counted;
+}
+
 void Renderer::RenderCamera(Camera& camera) { RenderPass(camera); }
 
 bool Renderer::ReadPixels(const RenderTarget& target, CapturedImage& image, std::string& error) {
@@ -209,7 +226,7 @@ void Renderer::CollectParticles(const Camera& camera, const glm::mat4& view) {
     }
 }
 
-void Renderer::RenderOverlays() {
+void Renderer::RenderOverlays(RenderTarget* target) {
     if (overlays_.empty()) {
         return;
     }
@@ -217,7 +234,9 @@ void Renderer::RenderOverlays() {
     ViewConstants view;
     view.projection = glm::orthoLH_NO(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f);
     view.light = light_;
-    backend_->BeginPass({nullptr, size, CameraClear::Nothing, glm::vec4(0.0f), false, Device::Fit().origin}, view);
+    backend_->BeginPass({target, target ? target->size() : size, CameraClear::Nothing, glm::vec4(0.0f), false,
+                         target ? glm::ivec2(0) : Device::Fit().origin},
+                        view);
     OverlayContext context(*backend_, frame_, size);
     for (const OverlayEntry& overlay : overlays_) {
         overlay.draw(context);

@@ -41,6 +41,9 @@ public:
     static std::unique_ptr<RenderBackend> CreateBackend(bool headless);
 
     void RenderFrame();
+    // The frame as the screen shows it, every camera and then the overlays, drawn into `target` instead of
+    // the screen: a target larger than the screen holds the same picture at a higher resolution.
+    void RenderFrameInto(const std::shared_ptr<RenderTarget>& target);
     // One camera into its target (or the screen) now, e.g. for a capture.
     void RenderCamera(Camera& camera);
     bool ReadPixels(const RenderTarget& target, CapturedImage& image, std::string& error);
@@ -67,7 +70,8 @@ private:
     void CollectQueued(const Camera& camera, const glm::mat4& view);
     void CollectTrails(const Camera& camera, const glm::mat4& view);
     void CollectParticles(const Camera& camera, const glm::mat4& view);
-    void RenderOverlays();
+    // Onto the screen, or into `target` scaled from the screen's size to the target's.
+    void RenderOverlays(RenderTarget* target = nullptr);
 
     std::unique_ptr<RenderBackend> backend_;
     LightSettings light_;
