@@ -130,6 +130,9 @@ bool Level::BuildSpecial(std::int32_t specialLvlNum) {
 
 bool Level::BuildPremade(const std::vector<std::int32_t>& stageIds) {
     try {
+        if (stageIds.empty()) {
+            throw std::runtime_error("the entry lists no stages");
+        }
         for (std::int32_t id : stageIds) {
             engine::GameObject* stageTemplate = Data().GetStageByID(id);
             if (!stageTemplate) {

@@ -47,7 +47,9 @@ TEST_F(LevelTest, APremadeLevelIsBuiltFromItsEntryAndNeverStored) {
 
 TEST_F(LevelTest, APremadeEntryNamingAMissingStageFallsBackToGenerationForTheRestOfTheScene) {
     SetRemote({{"max_stage_count", 10}});
-    for (std::vector<std::int32_t> ids : {std::vector<std::int32_t>{300, 55}, std::vector<std::int32_t>{300, 1500}}) {
+    // An entry with no stages once gave a level with no stage and no car.
+    for (std::vector<std::int32_t> ids :
+         {std::vector<std::int32_t>{300, 55}, std::vector<std::int32_t>{300, 1500}, std::vector<std::int32_t>{}}) {
         controller->ignorePremades = false;
         PersistentData::ResetLevelData();
         data->PremadeLevels[0].stageIds = ids;
@@ -63,6 +65,17 @@ TEST_F(LevelTest, APremadeEntryNamingAMissingStageFallsBackToGenerationForTheRes
         controller->UnloadCurrentLevel();
         Steps(1);
     }
+}
+
+// In a challenge such an entry left the car falling for ever.
+TEST_F(LevelTest, AChallengePremadeEntryWithNoStagesIsGeneratedInstead) {
+    data->SpecialPremadeLevels = {{.stageIds = {}}};
+    LogCapture log;
+    controller->StartSpecialLevel(0);
+    EXPECT_TRUE(log.Contains("Failed to load premade level. (the entry lists no stages)"));
+    EXPECT_TRUE(level().IsSpecial());
+    EXPECT_GT(level().GetStageCount(), 0);
+    EXPECT_FALSE(PersistentData::LoadSpecialLevelData().empty()) << "the generated challenge is stored";
 }
 
 TEST_F(LevelTest, AGeneratedLevelIsStoredAndRestoredUntilItsNamesNoLongerMatch) {
