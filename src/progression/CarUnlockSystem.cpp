@@ -1,6 +1,7 @@
 #include "progression/CarUnlockSystem.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/VessaTracker.h"
 #include "persistence/PersistentData.h"
@@ -123,6 +124,29 @@ void CarUnlockSystem::FixUnlockSystem() {
     }
     if (trimmed) {
         UpgradeUnlockState();
+    }
+    RepairRecords();
+}
+
+// A stored collection is taken only in a shape the game can drive: every tier inside 0..maxTier, the
+// selected tier among the car's owned ones, and exactly one owned car selected (the first one stored so).
+void CarUnlockSystem::RepairRecords() {
+    bool repaired = false;
+    bool selectionKept = false;
+    for (CarUnlock& record : unlocks) {
+        const std::tuple was{record.tier, record.selectedTier, record.selected};
+        record.tier = std::clamp(record.tier, 0, std::max(record.maxTier, 0));
+        record.selectedTier = record.IsLocked() ? 0 : std::clamp(record.selectedTier, 1, record.tier);
+        record.selected = record.selected && !record.IsLocked() && !selectionKept;
+        selectionKept = selectionKept || record.selected;
+        repaired = repaired || std::tuple{record.tier, record.selectedTier, record.selected} != was;
+    }
+    if (repaired) {
+        engine::Log::Warning("the stored car collection had tiers out of range or more than one car selected; repaired");
+        Store();
+    }
+    if (!selectionKept) {
+        UnlockAndSelectNonNull();
     }
 }
 

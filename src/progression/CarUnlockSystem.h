@@ -98,6 +98,7 @@ private:
     void SetupInitialUnlocksState();
     void UpgradeUnlockState();
     void FixUnlockSystem();
+    void RepairRecords();
     void Store();
     // Unlocks (and with `select` selects) catalogue car `id`; every other record is deselected.
     void Unlock(std::int32_t id, bool select, bool reset);

@@ -62,6 +62,37 @@ TEST_F(CarUnlockSystemTest, StoredRecordsAreMappedOntoTheCatalogueByName) {
     EXPECT_EQ(Stored(), system.unlocks);
 }
 
+// Such collections were once kept as stored: two cars driven at once, a negative tier.
+TEST_F(CarUnlockSystemTest, AStoredCollectionIsRepairedToOneOwnedSelectedCarWithTiersInRange) {
+    struct Case {
+        const char* what;
+        Records stored;
+        Records repaired;
+    };
+    const std::vector<Case> cases = {
+        {"two selected: the first stays",
+         {{"Bean", 2, 3, true, 2}, {"Trueno", 1, 3, true, 1}},
+         {{"Bean", 2, 3, true, 2}, {"Trueno", 1, 3, false, 1}}},
+        {"a negative tier locks the car, which cannot stay selected",
+         {{"Bean", -4, 3, true, -4}, {"Trueno", 2, 3, false, 2}},
+         {{"Bean", 0, 3, false, 0}, {"Trueno", 2, 3, true, 2}}},
+        {"the selected tier within the owned ones",
+         {{"Bean", 2, 3, true, 3}, {"Trueno", 1, 3, false, -1}},
+         {{"Bean", 2, 3, true, 2}, {"Trueno", 1, 3, false, 1}}},
+        {"none selected: the first owned car",
+         {{"Bean", 0, 3, false, 0}, {"Trueno", 3, 3, false, 3}},
+         {{"Bean", 0, 3, false, 0}, {"Trueno", 3, 3, true, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshGame();
+        Store(c.stored);
+        CarUnlockSystem& system = Start({{"Bean"}, {"Trueno"}});
+        EXPECT_EQ(system.unlocks, c.repaired);
+        EXPECT_EQ(Stored(), c.repaired);
+    }
+}
+
 TEST_F(CarUnlockSystemTest, TheLegacyLevelRaisesTruenoButNeverTakesTiersBack) {
     engine::Prefs().SetInt(PersistentData::DATA_UPGRADE_LEVEL, 3);
     EXPECT_EQ(Start({{"Bean"}, {"Trueno", 5}}).unlocks, (Records{{"Bean", 1, 3, true, 1}, {"Trueno", 3, 5, false, 3}}))
