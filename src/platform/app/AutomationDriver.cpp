@@ -1,7 +1,5 @@
 #include "platform/app/AutomationDriver.h"
 
-#include <cmath>
-
 #include "platform/records/JsonText.h"
 #include "platform/time/Time.h"
 
@@ -86,8 +84,8 @@ AutomationDriver::Answer AutomationDriver::StartWait(const nlohmann::json& comma
     Wait wait;
     if (seconds) {
         const double s = Field<double>(command, "s");
-        if (!(s >= 0) || !std::isfinite(s)) {
-            throw DriverError("\"s\" must be a finite number of seconds, 0 or more");
+        if (!(s >= 0) || s > kMaxWaitSeconds) {
+            throw DriverError("\"s\" must be a number of seconds from 0 to " + std::to_string(kMaxWaitSeconds));
         }
         wait.untilTime = Time::unscaledTime() + s;
         if (s > 0) {
@@ -95,8 +93,8 @@ AutomationDriver::Answer AutomationDriver::StartWait(const nlohmann::json& comma
         }
     } else {
         const auto n = Field<std::int64_t>(command, "n");
-        if (n < 0) {
-            throw DriverError("\"n\" must be 0 or more");
+        if (n < 0 || n > kMaxWaitFrames) {
+            throw DriverError("\"n\" must be a number of frames from 0 to " + std::to_string(kMaxWaitFrames));
         }
         wait.untilFrame = Time::frameCount() + n;
         if (n > 0) {

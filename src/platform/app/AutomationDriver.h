@@ -26,6 +26,10 @@ public:
     using Handler = std::function<Answer(const nlohmann::json& command)>;
     using Writer = std::function<void(const std::string& line)>;
 
+    // The most one frames or seconds command waits for: a wait has to end for the next line to be read.
+    static constexpr std::int64_t kMaxWaitFrames = 1'000'000;
+    static constexpr std::int64_t kMaxWaitSeconds = 10'000;
+
     AutomationDriver(std::unique_ptr<CommandSource> source, Writer writer);
 
     void RegisterCommand(const std::string& name, Handler handler);

@@ -64,6 +64,20 @@ TEST_F(AutomationDriverTest, EveryBadLineGetsOneErrorAnswerAndTheNextLineStillRu
     EXPECT_EQ(answers[8], (nlohmann::json{{"ok", true}, {"echo", 1}}));
 }
 
+// A wait of 10^12 frames once left the game running without ever reading the next line.
+TEST_F(AutomationDriverTest, WaitsBeyondTheirBoundAreRefusedNamingIt) {
+    auto driver = Make("{\"cmd\":\"frames\",\"n\":1000000000000}\n{\"cmd\":\"seconds\",\"s\":10000.5}\n"
+                       "{\"cmd\":\"frames\",\"n\":1000001}\n{\"cmd\":\"seconds\",\"s\":1e300}\n");
+    RunFrames(driver, 10);
+    ASSERT_EQ(answers.size(), 4u);
+    for (const auto& answer : answers) {
+        EXPECT_EQ(answer["ok"], false);
+    }
+    EXPECT_EQ(answers[0]["error"], "command \"frames\": \"n\" must be a number of frames from 0 to 1000000");
+    EXPECT_EQ(answers[1]["error"], "command \"seconds\": \"s\" must be a number of seconds from 0 to 10000");
+    EXPECT_TRUE(driver.ended()) << "every line was read";
+}
+
 // Casting a number the field's type cannot hold was undefined (a clock shift of 1e28 seconds).
 TEST_F(AutomationDriverTest, FieldsTakeOnlyNumbersTheirTypeCanHold) {
     using nlohmann::json;
