@@ -20,6 +20,17 @@ void UIButton::OnEnable() { OnCanvasGroupChanged(); }
 
 void UIButton::OnCanvasGroupChanged() { groupInteractable = engine::CanvasGroup::AllowsInteraction(gameObject()); }
 
+// Screens switch `interactable` off while a button is not ready yet or inside its input delay.
+std::string UIButton::PressRefusal() const {
+    if (!interactable) {
+        return "the button is not interactable now (disabled, not ready yet or inside its input delay)";
+    }
+    if (!groupInteractable) {
+        return "a UI group on the button or above it is not interactable";
+    }
+    return {};
+}
+
 void UIButton::OnPointerDown(engine::PointerEventData& eventData) {
     if (!IsUsable() || eventData.used()) {
         return;

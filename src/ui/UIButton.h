@@ -13,6 +13,7 @@
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/IPressRefusal.h"
 
 namespace engine {
 class Image;
@@ -29,7 +30,8 @@ class UIButton : public engine::Behaviour<UIButton>,
                  public engine::IPointerUpHandler,
                  public engine::IPointerExitHandler,
                  public engine::IPointerClickHandler,
-                 public engine::ICanvasGroupChangedHandler {
+                 public engine::ICanvasGroupChangedHandler,
+                 public engine::IPressRefusal {
 public:
     // Which look an animation runs towards.
     enum AnimationType { Press = 0, Release = 1, Click = 2 };
@@ -59,6 +61,7 @@ public:
     void OnPointerExit(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
     void OnCanvasGroupChanged() override;
+    std::string PressRefusal() const override;
 
     // Writes "CLICK TEST" to the log, for wiring checks in the scene.
     void ClickTest();

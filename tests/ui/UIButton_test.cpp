@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "UIRig.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "ui/UIButton.h"
+#include "platform/ui/UiInspector.h"
 
 namespace {
 
@@ -101,6 +103,20 @@ TEST_F(UIButtonTest, AGroupThatForbidsInputSilencesTheButtonWhateverItsOwnFlag) 
     group->SetInteractable(true);
     Gesture({kOn, kOn});
     EXPECT_EQ(clicks, 1) << "the button follows the group when it allows input again";
+}
+
+// The driver's click asks this before it presses, so a press the button would ignore is refused.
+TEST_F(UIButtonTest, TheButtonSaysWhyItWouldIgnoreAPressExactlyWhenItWould) {
+    EXPECT_EQ(button->PressRefusal(), "");
+    EXPECT_THAT(engine::UiInspector::ClickableTargets(), ::testing::Contains("Canvas/Group/Button"));
+    button->interactable = false;
+    EXPECT_NE(button->PressRefusal().find("not interactable now"), std::string::npos);
+    EXPECT_THAT(engine::UiInspector::ClickableTargets(), ::testing::Not(::testing::Contains("Canvas/Group/Button")));
+    Gesture({kOn, kOn});
+    EXPECT_EQ(clicks, 0);
+    button->interactable = true;
+    group->SetInteractable(false);
+    EXPECT_NE(button->PressRefusal().find("UI group"), std::string::npos);
 }
 
 TEST_F(UIButtonTest, WithNoAnimationTimeThePressAndReleaseLooksLandAtOnce) {

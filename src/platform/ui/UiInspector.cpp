@@ -11,6 +11,7 @@
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
+#include "platform/ui/IPressRefusal.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElementPath.h"
@@ -23,6 +24,16 @@ bool HasPointerHandler(const GameObject& object) {
     return !EventHandlerLookup::On<IPointerDownHandler>(object).empty() ||
            !EventHandlerLookup::On<IPointerUpHandler>(object).empty() ||
            !EventHandlerLookup::On<IPointerClickHandler>(object).empty();
+}
+
+// The first reason one of the element's handlers gives for ignoring a press now.
+std::string PressRefusal(const GameObject& element) {
+    for (const IPressRefusal* handler : EventHandlerLookup::On<IPressRefusal>(element)) {
+        if (std::string refusal = handler->PressRefusal(); !refusal.empty()) {
+            return refusal;
+        }
+    }
+    return {};
 }
 
 nlohmann::json InWindow(const Rect& screenRect) {
@@ -73,6 +84,9 @@ std::string UiInspector::ClickProblem(GameObject& element) {
     }
     if (!CanvasGroup::AllowsInteraction(element)) {
         return "a UI group on it or above it is not interactable";
+    }
+    if (std::string refusal = PressRefusal(element); !refusal.empty()) {
+        return refusal;
     }
     const auto* rect = element.GetComponent<RectTransform>();
     if (!rect) {

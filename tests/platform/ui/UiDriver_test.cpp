@@ -7,6 +7,7 @@
 #include "platform/app/AutomationDriver.h"
 #include "platform/device/Device.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/IPressRefusal.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInspector.h"
 #include "platform/ui/UiSystem.h"
@@ -14,6 +15,12 @@
 namespace {
 
 using nlohmann::json;
+
+// A handler that ignores presses, as a disabled button does.
+class Refuser : public engine::Behaviour<Refuser>, public engine::IPressRefusal {
+public:
+    std::string PressRefusal() const override { return "not ready yet"; }
+};
 
 // A main menu with a play button (with a label), a settings button and a popup that may cover them.
 class UiDriverTest : public uitest::UiFixture {
@@ -69,6 +76,8 @@ TEST_F(UiDriverTest, ClickRefusesWhatCannotBeClickedAndSaysWhy) {
         {"covered by a popup", [this] { Box(*canvasObject, "Popup", {0, 0}, {1080, 1920}); }, "PlayButton", "covered at its centre"},
         {"let through by its group", [this] { menu->AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false); }, "PlayButton", "nothing takes pointer hits"},
         {"ambiguous", [this] { Box(*canvasObject, "PlayButton", {0, 0}, {10, 10}); }, "PlayButton", "names 2 UI elements"},
+        // Such a click was once answered ok, and nothing happened.
+        {"ignores the press", [this] { play->AddComponent<Refuser>(); }, "PlayButton", "PlayButton\": not ready yet"},
     };
     for (const Case& c : cases) {
         Build();
@@ -83,6 +92,10 @@ TEST_F(UiDriverTest, ClickRefusesWhatCannotBeClickedAndSaysWhy) {
 TEST_F(UiDriverTest, TheStateListsVisibleElementsLabelsAndClickableTargets) {
     json state = engine::UiInspector::StateJson();
     EXPECT_EQ(state["clickable"], json({"Canvas/MainMenu/PlayButton", "Canvas/MainMenu/SettingsButton"}));
+    Refuser& refuser = play->AddComponent<Refuser>();
+    EXPECT_EQ(engine::UiInspector::StateJson()["clickable"], json({"Canvas/MainMenu/SettingsButton"}))
+        << "only what a click would act on";
+    refuser.SetEnabled(false);
     ASSERT_EQ(state["labels"].size(), 1u);
     EXPECT_EQ(state["labels"][0]["path"], "Canvas/MainMenu/PlayButton/Label");
     EXPECT_EQ(state["labels"][0]["text"], "Play");
