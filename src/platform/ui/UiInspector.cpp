@@ -12,6 +12,7 @@
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/IPressRefusal.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElementPath.h"
@@ -70,7 +71,11 @@ std::vector<UiElementInfo> UiInspector::VisibleElements() {
             ink = UiTreeWalker::ScreenBounds(node, text->InkRect());
             ink = node.clip ? ink.Intersect(*node.clip) : ink;
         }
-        visible.push_back({UiElementPath::Of(*node.object), bounds, alpha, text ? text->text : std::string(), text != nullptr, ink});
+        const auto* image = dynamic_cast<const Image*>(node.graphic);
+        const bool filled = image && image->type == ImageType::Filled;
+        visible.push_back({UiElementPath::Of(*node.object), bounds, alpha, text ? text->text : std::string(), text != nullptr,
+                           ink, filled ? std::optional<float>(image->fillAmount()) : std::nullopt,
+                           node.interactable && PressRefusal(*node.object).empty()});
     });
     return visible;
 }
@@ -130,10 +135,16 @@ std::vector<std::string> UiInspector::ClickableTargets() {
 nlohmann::json UiInspector::StateJson() {
     nlohmann::json visible = nlohmann::json::array();
     nlohmann::json visibleRects = nlohmann::json::array();
+    nlohmann::json visibleAlpha = nlohmann::json::array();
+    nlohmann::json visibleFill = nlohmann::json::array();
+    nlohmann::json visibleInteractable = nlohmann::json::array();
     nlohmann::json labels = nlohmann::json::array();
     for (const UiElementInfo& e : VisibleElements()) {
         visible.push_back(e.path);
         visibleRects.push_back(InWindow(e.isLabel ? e.inkRect : e.screenRect));
+        visibleAlpha.push_back(e.alpha);
+        visibleFill.push_back(e.fill ? nlohmann::json(*e.fill) : nlohmann::json(nullptr));
+        visibleInteractable.push_back(e.interactable);
         if (e.isLabel) {
             labels.push_back({{"path", e.path}, {"text", e.text}, {"rect", InWindow(e.inkRect)}});
         }
@@ -144,8 +155,14 @@ nlohmann::json UiInspector::StateJson() {
         clickable.push_back(UiElementPath::Of(*element));
         clickableRects.push_back(InWindow(element->GetComponent<RectTransform>()->ScreenRect()));
     }
-    return {{"visible", visible},     {"visibleRects", visibleRects},    {"labels", labels},
-            {"clickable", clickable}, {"clickableRects", clickableRects}};
+    return {{"visible", visible},
+            {"visibleRects", visibleRects},
+            {"visibleAlpha", visibleAlpha},
+            {"visibleFill", visibleFill},
+            {"visibleInteractable", visibleInteractable},
+            {"labels", labels},
+            {"clickable", clickable},
+            {"clickableRects", clickableRects}};
 }
 
 }  // namespace engine

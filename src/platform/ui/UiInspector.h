@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct UiElementInfo {
     std::string text;    // labels only
     bool isLabel = false;
     Rect inkRect;        // labels only: what the glyphs cover, screen pixels
+    std::optional<float> fill;  // filled images only: the part drawn, 0..1
+    bool interactable = true;   // its UI groups let it take input and no handler on it would ignore a press
 };
 
 class UiInspector {
@@ -32,7 +35,8 @@ public:
     // pointer down, up or click handler, lie under UI groups that let it take input, and be the target
     // of the topmost hit at its centre.
     static std::string ClickProblem(GameObject& element);
-    // {"visible": [paths], "visibleRects": [rect], "labels": [{"path", "text", "rect"}], "clickable": [paths],
+    // {"visible": [paths], "visibleRects": [rect], "visibleAlpha": [alpha], "visibleFill": [fill or null],
+    // "visibleInteractable": [bool], "labels": [{"path", "text", "rect"}], "clickable": [paths],
     // "clickableRects": [rect]}, a rect being [x, y, width, height] in window pixels from the bottom-left
     // corner (a label's: its ink, else the element's rectangle), in the order of the paths.
     static nlohmann::json StateJson();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/IPressRefusal.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiInspector.h"
 #include "platform/ui/UiSystem.h"
@@ -103,6 +105,35 @@ TEST_F(UiDriverTest, TheStateListsVisibleElementsLabelsAndClickableTargets) {
     menu->AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
     state = engine::UiInspector::StateJson();
     EXPECT_EQ(state["visible"], json({"Canvas/Logo"})) << "a faded-out panel shows nothing";
+}
+
+// What a tester checks a screen by without pixels: alpha after the groups, a bar's fill, whether it takes input.
+TEST_F(UiDriverTest, TheStateGivesEachVisibleGraphicItsAlphaFillAndWhetherItTakesInput) {
+    menu->AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    play->GetComponent<engine::Image>()->color.a = 0.5f;
+    auto* bar = Box(*canvasObject, "Bar", {0, -600}, {300, 40}).GetComponent<engine::Image>();
+    bar->type = engine::ImageType::Filled;
+    bar->SetFillAmount(0.25f);
+    engine::GameObject& frozen = Box(*canvasObject, "Frozen", {0, 700}, {100, 100});
+    Record(frozen);
+    frozen.AddComponent<Refuser>();
+    const auto at = [](const json& state, const std::string& path, const char* list) {
+        const json& visible = state["visible"];
+        const auto found = std::find(visible.begin(), visible.end(), path);
+        EXPECT_NE(found, visible.end()) << path;
+        return found == visible.end() ? json() : state[list][found - visible.begin()];
+    };
+    const json state = engine::UiInspector::StateJson();
+    EXPECT_FLOAT_EQ(at(state, "Canvas/MainMenu/PlayButton", "visibleAlpha").get<float>(), 0.25f)
+        << "its own 0.5 times the group's";
+    EXPECT_FLOAT_EQ(at(state, "Canvas/MainMenu/SettingsButton", "visibleAlpha").get<float>(), 0.5f);
+    EXPECT_FLOAT_EQ(at(state, "Canvas/Bar", "visibleFill").get<float>(), 0.25f);
+    EXPECT_TRUE(at(state, "Canvas/Logo", "visibleFill").is_null()) << "a plain image has no fill";
+    EXPECT_TRUE(at(state, "Canvas/MainMenu/PlayButton", "visibleInteractable").get<bool>());
+    EXPECT_FALSE(at(state, "Canvas/Frozen", "visibleInteractable").get<bool>()) << "it would ignore a press";
+    menu->GetComponent<engine::CanvasGroup>()->SetInteractable(false);
+    EXPECT_FALSE(at(engine::UiInspector::StateJson(), "Canvas/MainMenu/PlayButton", "visibleInteractable").get<bool>())
+        << "its group forbids input";
 }
 
 // A landscape window shows the portrait screen between bars: rectangles and clicks are told in the window.
