@@ -243,14 +243,15 @@ engine::Text& ButtonLabel(UIButton& button) {
     return *button.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
 }
 
+// The two buttons side by side with a gap, so neither one's edge lies on the other.
 void BuildCoinsElement(engine::GameObject& bar, CustomizeMenu& menu, CustomizeBottom& bottom) {
     engine::CanvasGroup& coins = Element(bar, "Coins");
     UIButton& unlock = UIFactory::Button(coins.gameObject(), "UnlockRandom", {ButtonColor::Green, "icon_coin", "0"},
-                                         {{0.0f, 0.5f}, {320.0f, 0.0f}, {560.0f, 170.0f}}, [&menu] { menu.OnUnlockRandom(); });
+                                         {{0.0f, 0.5f}, {300.0f, 0.0f}, {540.0f, 170.0f}}, [&menu] { menu.OnUnlockRandom(); });
     unlock.gameObject().AddComponent<engine::CanvasGroup>();
     menu.unlockPriceLabel = &ButtonLabel(unlock);
     UIButton& video = UIFactory::Button(coins.gameObject(), "AdForCoins", {ButtonColor::Purple, "icon_video", "+25"},
-                                        {{1.0f, 0.5f}, {-210.0f, 0.0f}, {380.0f, 170.0f}}, [&menu] { menu.OnAdForCoins(); });
+                                        {{1.0f, 0.5f}, {-205.0f, 0.0f}, {370.0f, 170.0f}}, [&menu] { menu.OnAdForCoins(); });
     video.gameObject().AddComponent<engine::CanvasGroup>();
     menu.videoCoinRewardLabel = &ButtonLabel(video);
     bottom.elements.push_back({UNLOCK_TYPE::Coins, &coins, true});

@@ -25,8 +25,8 @@ namespace {
 constexpr glm::vec2 TOP{0.5f, 1.0f};
 constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
-// The card's ribbon stays below the coin counter (its bottom 133 units under the top) and the card above
-// the debug menu's corner button.
+// The card's ribbon stays below the coin counter (its bottom 133 units under the top) and the card clear
+// of the bottom edge.
 constexpr glm::vec2 CARD{920.0f, 1480.0f};
 constexpr float CARD_Y = -100.0f;
 constexpr glm::vec2 ROW{820.0f, 150.0f};

@@ -107,14 +107,16 @@ void BuildCard(engine::GameObject& root, DebugUI& menu) {
     list.childAlignment = engine::TextAnchor::UpperCenter;
 }
 
-// A small, faint button in the bottom-left corner; it takes a few quick taps.
+// A small, faint button in the middle of the top edge, where no screen has a button or a title (the
+// corners hold the settings, back and coin counters above and the shop and challenge buttons below); it
+// takes a few quick taps.
 void BuildOpener(engine::Scene& scene, DebugUI& menu) {
     engine::GameObject& root = RootCanvas(scene, "DebugButton", DebugUILayout::SORTING_ORDER - 1);
     root.AddComponent<DisableIfReleaseBuild>();
     auto& opener = root.AddComponent<DebugUIOpener>();
     opener.menu = &menu;
     UIButton& button = UIFactory::RoundButton(root, "Open", ButtonColor::Grey, "icon_wrench",
-                                              {{0.0f, 0.0f}, {70.0f, 70.0f}, glm::vec2(90.0f)}, [&opener] { opener.OnTap(); });
+                                              {{0.5f, 1.0f}, {0.0f, -40.0f}, glm::vec2(64.0f)}, [&opener] { opener.OnTap(); });
     button.gameObject().GetComponent<engine::Image>()->color.a = 0.45f;
 }
 

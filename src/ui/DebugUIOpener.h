@@ -4,7 +4,7 @@
 
 class DebugUI;
 
-// Opens and closes the debug menu: a key, or a few quick taps on a small corner button that a
+// Opens and closes the debug menu: a key, or a few quick taps on a small button at the top edge that a
 // player does not hit by chance.
 class DebugUIOpener : public engine::Behaviour<DebugUIOpener> {
 public:
@@ -14,7 +14,7 @@ public:
     DebugUI* menu = nullptr;
     engine::KeyCode key = engine::KeyCode::Q;
 
-    // One tap on the corner button; the last of TAPS_TO_OPEN taps within TAP_WINDOW opens the menu.
+    // One tap on the button; the last of TAPS_TO_OPEN taps within TAP_WINDOW opens the menu.
     void OnTap();
 
     void RemapReferences(const engine::ObjectMap& map) override;

@@ -13,6 +13,8 @@ namespace {
 constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 constexpr float LIP = 7.0f;  // the face sits above the sprite's darker bottom edge
 constexpr float ICON = 92.0f;
+// The title's glyphs keep a clear gap above the progress pill.
+constexpr float TITLE_Y = 36.0f;
 
 // A look fills the face: the button sprite in its colour with an icon at the left; the text goes right.
 engine::GameObject& Look(engine::GameObject& face, const std::string& name, ButtonColor color, const std::string& icon,
@@ -45,19 +47,19 @@ SpecialButton& SpecialButtonLayout::Build(engine::GameObject& parent, const UIPl
 
     button.StateAvailable = &Look(face, "StateAvailable", ButtonColor::Green, "icon_star_filled", size);
     button.titles.push_back(
-        &UIFactory::Label(*button.StateAvailable, "Title", "", UIStyle::CAPTION, TextPlace(size, 28.0f, 50.0f)));
+        &UIFactory::Label(*button.StateAvailable, "Title", "", UIStyle::CAPTION, TextPlace(size, TITLE_Y, 50.0f)));
     UIFactory::Label(*button.StateAvailable, "Play", UIFactory::Localized("play"), UIStyle::BUTTON, TextPlace(size, -28.0f, 64.0f));
 
     button.StateUnavailable = &Look(face, "StateUnavailable", ButtonColor::Purple, "icon_star_empty", size);
     button.titles.push_back(
-        &UIFactory::Label(*button.StateUnavailable, "Title", "", UIStyle::CAPTION, TextPlace(size, 28.0f, 50.0f)));
-    const UIPlace bar = TextPlace(size, -30.0f, 48.0f);
+        &UIFactory::Label(*button.StateUnavailable, "Title", "", UIStyle::CAPTION, TextPlace(size, TITLE_Y, 50.0f)));
+    const UIPlace bar = TextPlace(size, -34.0f, 44.0f);
     button.progressFill = &HudPieces::Bar(*button.StateUnavailable, "Progress", bar, UIStyle::Sun);
     button.progressText = &UIFactory::Label(*button.progressFill->gameObject().parent(), "Text", "", UIStyle::CAPTION - 8,
                                             {CENTRE, {0.0f, 2.0f}, {bar.size.x - 20.0f, 44.0f}});
 
     button.StateDead = &Look(face, "StateDead", ButtonColor::Grey, "icon_lock", size);
-    button.titles.push_back(&UIFactory::Label(*button.StateDead, "Title", "", UIStyle::CAPTION, TextPlace(size, 28.0f, 50.0f)));
+    button.titles.push_back(&UIFactory::Label(*button.StateDead, "Title", "", UIStyle::CAPTION, TextPlace(size, TITLE_Y, 50.0f)));
     engine::Text& clock = UIFactory::Label(*button.StateDead, "Timer", "", UIStyle::BUTTON, TextPlace(size, -28.0f, 60.0f));
     button.timer = &clock.gameObject().AddComponent<UITextTimer>();
     return button;

@@ -44,8 +44,9 @@ std::string Panel(const std::string& path) {
 bool ShadowPair(const json& a, const json& b) { return a["text"] == b["text"] && Parent(a["path"]) == Parent(b["path"]); }
 
 // Every screen a player meets, checked in each window it may be played in, the window resized while the
-// screen shows: everything clickable and every label lies wholly in the window, no label lies on another,
-// and no other screen's or HUD's picture is drawn over a label (a veil over the whole screen aside).
+// screen shows: everything clickable and every label lies wholly in the window, no button lies on another
+// nor a label on another, and no other screen's or HUD's picture is drawn over a label (a veil over the
+// whole screen aside).
 class ScreensFit : public PlayThrough {
 protected:
     void ExpectFits(const std::string& screen) {
@@ -57,6 +58,7 @@ protected:
             SCOPED_TRACE(screen + " in " + std::to_string(window.width) + "x" + std::to_string(window.height));
             const json state = State();
             ExpectWhole(state["ui"], window);
+            ExpectApart(state["ui"], state["device"]["screen"]);
             ExpectUncovered(state["ui"], state["device"]["screen"]);
         }
         game->Send({{"cmd", "window"}, {"width", 540}, {"height", 960}});
@@ -73,6 +75,19 @@ protected:
             for (std::size_t j = i + 1; j < labels.size(); ++j) {
                 EXPECT_FALSE(label.Overlaps(Box(labels[j]["rect"])) && !ShadowPair(labels[i], labels[j]))
                     << labels[i] << " on " << labels[j];
+            }
+        }
+    }
+
+    // No button lies on another, bar one that takes taps anywhere on the screen (the main menu's).
+    static void ExpectApart(const json& ui, const json& screen) {
+        const json& rects = ui["clickableRects"];
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            for (std::size_t j = i + 1; j < rects.size(); ++j) {
+                const Box a(rects[i]), b(rects[j]);
+                EXPECT_FALSE(a.Overlaps(b) && !a.Covers(screen["width"], screen["height"]) &&
+                             !b.Covers(screen["width"], screen["height"]))
+                    << ui["clickable"][i] << " " << rects[i] << " on " << ui["clickable"][j] << " " << rects[j];
             }
         }
     }
