@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "LargestStage.h"
 #include "core/GameScenes.h"
 #include "core/StaticHelper.h"
 #include "levels/Level.h"
@@ -65,26 +66,6 @@ std::unique_ptr<engine::Application> StartGame() {
         app->Step();
     }
     return StaticHelper::levelController && StaticHelper::levelController->currentLevel ? std::move(app) : nullptr;
-}
-
-// The stage of the catalogue with the most snow, found by laying each one out.
-engine::GameObject* LargestStage(Level& level, engine::Scene& scene) {
-    const LevelLoaderData& data = *StaticHelper::levelController->data;
-    engine::GameObject* largest = nullptr;
-    int most = -1;
-    for (int d = 0; d < LevelLoaderData::DIFFICULTY_COUNT; ++d) {
-        for (engine::GameObject* stage : data.List(static_cast<LevelLoaderData::Difficulty>(d))) {
-            level.stages = {stage};
-            level.stageNumber = 0;
-            level.LoadNextStage();
-            scene.RemoveDestroyed();
-            if (StaticHelper::grassController->GetTotalObjects() > most) {
-                most = StaticHelper::grassController->GetTotalObjects();
-                largest = stage;
-            }
-        }
-    }
-    return largest;
 }
 
 struct Setup {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a Release build and runs every benchmark of bench/ once, one after the other, then prints one
 # markdown table of their figures against their baselines (docs/performance.md holds such a run).
-# The benchmarks that draw need a display; without one they all run under xvfb-run.
+# The benchmarks that draw need a display; without one they all run under xvfb-run (a screen tall enough
+# for the 1080 x 1920 window).
 # Usage: tools/bench.sh [BUILD_DIR]     (default: build/bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,7 +14,7 @@ done
 "$root/tools/setup.sh" "$build" Release snowsweep benchtable "${names[@]}" >&2
 display=()
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  display=(xvfb-run -a -s "-screen 0 1280x2048x24")
 fi
 reports="$build/bench-reports"
 rm -rf "$reports"

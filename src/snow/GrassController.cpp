@@ -208,6 +208,15 @@ bool GrassController::RemoveAndAnnounce(int index) {
     return f.layout == layout;
 }
 
+bool GrassController::DestroyGrass(int index) {
+    Field& f = *field_;
+    if (index < 0 || index >= f.count || f.removedIndexes[index]) {
+        return false;
+    }
+    RemoveAndAnnounce(index);
+    return true;
+}
+
 void GrassController::RemoveInstance(int index) {
     Field& f = *field_;
     f.matrices[index] = RemovedMatrix();

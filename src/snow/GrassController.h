@@ -51,6 +51,8 @@ public:
     void SpawnGrassOnAreas();
     // Removes every remaining tuft in index order, one event each.
     void DestroyAllGrass();
+    // Removes tuft `index` (layout order) with its event; false when it was already gone or out of range.
+    bool DestroyGrass(int index);
     // Duplicates are kept.
     void AddDestroyer(GrassDestroyer& destroyer);
 

@@ -153,6 +153,18 @@ TEST_F(GrassClearing, DestroyAllGrassRemovesTheRestOnceInIndexOrder) {
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(GrassClearing, DestroyGrassRemovesOneTuftOnceAndRefusesOthers) {
+    GrassController& field = SmallField();
+    const std::vector<glm::vec3> fresh = TuftPositions(field);
+    EXPECT_TRUE(field.DestroyGrass(3));
+    EXPECT_EQ(events, std::vector<glm::vec3>{fresh[3]});
+    for (const int index : {3, -1, 25}) {
+        EXPECT_FALSE(field.DestroyGrass(index)) << index;
+    }
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(field.GetDestroyedObjects(), 1);
+}
+
 TEST_F(GrassClearing, LayingOutAgainRestoresTheFullField) {
     GrassController& field = SmallField();
     const std::vector<glm::vec3> fresh = TuftPositions(field);
