@@ -303,12 +303,10 @@ TEST_F(NewPlayerGallery, TheFirstLevelsTheShopADailyRewardAndAChallenge) {
     Seconds(3.5);
     TakeInEveryWindow("level-2-complete", "Level 2 complete");
 
+    // No advert between levels while the rate popup is still to come.
     ASSERT_TRUE(Click(SoakScreens::kWinWayOn));
-    ASSERT_TRUE(WaitFor(AdvertOnShow, 5.0)) << "an advert between levels";
-    Seconds(1.0);
-    Take("interstitial", "Between levels an advert (the local placeholder) closes by itself");
     ASSERT_TRUE(WaitForScreen("androidRatePopup"));
-    ASSERT_TRUE(WaitFor([](const Json& s) { return !AdvertOnShow(s); }, 15.0));
+    EXPECT_FALSE(AdvertOnShow(Look())) << "an advert over the rate popup";
     Seconds(1.0);
     Take("rate-popup", "After level 2 the main menu asks for a rating once");
     ASSERT_TRUE(Click("Close"));
