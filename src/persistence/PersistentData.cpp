@@ -22,9 +22,9 @@ void AddToInt(std::string_view key, std::int32_t amount) {
 }
 
 // Challenge state is frozen while challenges are switched off remotely.
-void SaveChallengeInt(std::string_view key, std::int32_t value) {
+void SaveChallengeInt(std::string_view key, std::int64_t value) {
     if (VessaConfigAccess::GetSpecialLevelEnabled()) {
-        Prefs().SetInt(key, value);
+        Prefs().SetInt64(key, value);
     }
 }
 
@@ -116,7 +116,7 @@ void PersistentData::SaveAndroidRateShown(bool shown) { SaveSwitch(DATA_ANDROID_
 
 std::int32_t PersistentData::LoadCoinsMultiplierTimeLeft() {
     std::int64_t endsAt = std::int64_t{VessaConfigAccess::GetCoinMultiplierActiveTime()} +
-                          Prefs().GetInt(DATA_COINS_LAST_WATCH, 0);
+                          Prefs().GetInt64(DATA_COINS_LAST_WATCH, 0);
     return SaturatingInt::Clamp(endsAt - BMUtils::GetTimestamp());
 }
 
@@ -130,7 +130,7 @@ std::int32_t PersistentData::LoadCoinMultiplier() {
 void PersistentData::SaveCoinIncreaseMultiplier() {
     std::int32_t multiplier = LoadCoinMultiplier();
     Prefs().SetInt(DATA_COINS_MULTIPLIER, multiplier < 3 ? multiplier + 1 : 3);
-    Prefs().SetInt(DATA_COINS_LAST_WATCH, BMUtils::GetTimestamp());
+    Prefs().SetInt64(DATA_COINS_LAST_WATCH, BMUtils::GetTimestamp());
 }
 
 std::int32_t PersistentData::LoadSpecialLevelCounter() { return Prefs().GetInt(DATA_SPECIAL_STAGE_COUNTER, 0); }
@@ -172,7 +172,7 @@ std::int32_t PersistentData::LoadSpecialLevelNumber() { return Prefs().GetInt(DA
 
 void PersistentData::SaveSpecialLevelNumber(std::int32_t number) { SaveChallengeInt(DATA_SPECIAL_LEVEL_NUMBER, number); }
 
-std::int32_t PersistentData::LoadSpecialLevelDiestamp() { return Prefs().GetInt(DATA_SPECIAL_LEVEL_DIESTAMP, 0); }
+std::int64_t PersistentData::LoadSpecialLevelDiestamp() { return Prefs().GetInt64(DATA_SPECIAL_LEVEL_DIESTAMP, 0); }
 
 void PersistentData::SaveSpecialLevelDiestamp() { SaveChallengeInt(DATA_SPECIAL_LEVEL_DIESTAMP, BMUtils::GetTimestamp()); }
 
@@ -231,10 +231,10 @@ void PersistentData::SaveUnlocks(const std::vector<CarUnlock>& unlocks) {
     OnUnlocksChanged.Invoke(*stored);
 }
 
-std::int32_t PersistentData::LoadLastConfigTimestamp() { return Prefs().GetInt(DATA_LAST_CONFIG_TIMESTAMP, 0); }
+std::int64_t PersistentData::LoadLastConfigTimestamp() { return Prefs().GetInt64(DATA_LAST_CONFIG_TIMESTAMP, 0); }
 
-void PersistentData::SaveLastConfigTimestamp(std::int32_t timestamp) {
-    Prefs().SetInt(DATA_LAST_CONFIG_TIMESTAMP, timestamp);
+void PersistentData::SaveLastConfigTimestamp(std::int64_t timestamp) {
+    Prefs().SetInt64(DATA_LAST_CONFIG_TIMESTAMP, timestamp);
 }
 
 void PersistentData::WarnUnreadable(std::string_view key, const std::string& error) {

@@ -12,7 +12,8 @@
 #include "persistence/CarUnlock.h"
 
 // Every value the game keeps between runs, over the preference store. Switches are stored as
-// 1 (on) or 0 (off) and read as on only for exactly 1. Timestamps are device seconds (BMUtils).
+// 1 (on) or 0 (off) and read as on only for exactly 1. Timestamps are device seconds (BMUtils), kept
+// in 64 bits; one stored before that reads back as it was.
 class PersistentData {
 public:
     static constexpr std::string_view DATA_FIRST_LAUNCH = "__FIRST__LAUNCH__";
@@ -102,7 +103,7 @@ public:
     static void DecrementSpecialLevelLives();
     static std::int32_t LoadSpecialLevelNumber();
     static void SaveSpecialLevelNumber(std::int32_t number);
-    static std::int32_t LoadSpecialLevelDiestamp();
+    static std::int64_t LoadSpecialLevelDiestamp();
     static void SaveSpecialLevelDiestamp();
     static std::int32_t LoadSpecialLevelGrassIndex();
     static void SaveSpecialLevelGrassIndex(std::int32_t index);
@@ -125,8 +126,8 @@ public:
     static std::optional<std::vector<CarUnlock>> LoadUnlocks();
     static void SaveUnlocks(const std::vector<CarUnlock>& unlocks);
 
-    static std::int32_t LoadLastConfigTimestamp();
-    static void SaveLastConfigTimestamp(std::int32_t timestamp);
+    static std::int64_t LoadLastConfigTimestamp();
+    static void SaveLastConfigTimestamp(std::int64_t timestamp);
 
     // The record stored under key; its empty values when the key is missing or unreadable.
     template <engine::JsonRecordType T>

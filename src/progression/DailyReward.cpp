@@ -62,7 +62,7 @@ bool DailyReward::AreDailyRewardsEnabled() const {
 // The server clock of this run only; a cached configuration's time says nothing about now.
 bool DailyReward::HasEnoughTimePassedSinceLastClaim() const {
     return VessaServerTime::IsTimeFresh() &&
-           static_cast<std::int64_t>(VessaServerTime::GetLiveServerTime()) - data.lastClaimTimestamp >
+           VessaServerTime::GetLiveServerTime() - data.lastClaimTimestamp >
                MIN_TIME_BETWEEN_REWARDS - 1;
 }
 

@@ -23,7 +23,7 @@ public:
     // The stored record.
     struct Data {
         std::int32_t totalRewardsClaimed = 0;
-        std::int32_t lastClaimTimestamp = 0;  // server seconds; 0 = never
+        std::int64_t lastClaimTimestamp = 0;  // server seconds; 0 = never
         std::int32_t lastClaimedCarRequirement = 0;
 
         static constexpr auto Fields() {

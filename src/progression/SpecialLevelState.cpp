@@ -18,7 +18,7 @@ std::int32_t SpecialLevelState::Goal() { return VessaConfigAccess::GetSpecialLev
 bool SpecialLevelState::GoalReached() { return PersistentData::LoadSpecialLevelCounter() >= Goal(); }
 
 std::int64_t SpecialLevelState::LockSecondsLeft() {
-    return std::int64_t{PersistentData::LoadSpecialLevelDiestamp()} + VessaConfigAccess::GetSpecialLevelDieTimer() -
+    return PersistentData::LoadSpecialLevelDiestamp() + VessaConfigAccess::GetSpecialLevelDieTimer() -
            BMUtils::GetTimestamp();
 }
 

@@ -14,7 +14,7 @@ bool VessaServerTime::IsTimeFresh() {
     if (configUpdated) {
         return true;
     }
-    auto served = static_cast<std::int32_t>(ServedTimestamp());
+    auto served = ServedTimestamp();
     // No configuration served yet: nothing is known about now, and the stored time must stay.
     if (served == 0 || served == PersistentData::LoadLastConfigTimestamp()) {
         return false;
@@ -24,7 +24,7 @@ bool VessaServerTime::IsTimeFresh() {
     return true;
 }
 
-std::int32_t VessaServerTime::GetLiveServerTime() {
+std::int64_t VessaServerTime::GetLiveServerTime() {
     auto sinceStart = static_cast<std::int64_t>(engine::Time::realtimeSinceStartup());
-    return static_cast<std::int32_t>(ServedTimestamp() + sinceStart);
+    return ServedTimestamp() + sinceStart;
 }

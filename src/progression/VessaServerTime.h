@@ -11,5 +11,5 @@ public:
 
     static bool IsTimeFresh();
     // Seconds since 1970-01-01 UTC: the configuration's time plus the whole seconds since start-up.
-    static std::int32_t GetLiveServerTime();
+    static std::int64_t GetLiveServerTime();
 };

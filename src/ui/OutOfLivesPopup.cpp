@@ -20,7 +20,7 @@
 #include "util/BMUtils.h"
 
 float OutOfLivesPopup::SecondsLeft() {
-    const std::int64_t back = static_cast<std::int64_t>(PersistentData::LoadSpecialLevelDiestamp()) +
+    const std::int64_t back = PersistentData::LoadSpecialLevelDiestamp() +
                               VessaConfigAccess::GetSpecialLevelDieTimer();
     return static_cast<float>(back - BMUtils::GetTimestamp());
 }

@@ -16,4 +16,4 @@ std::size_t BMUtils::WeightedIndex(std::size_t count, const std::vector<float>& 
     return 0;
 }
 
-std::int32_t BMUtils::GetTimestamp() { return static_cast<std::int32_t>(engine::Clock::DeviceNow()); }
+std::int64_t BMUtils::GetTimestamp() { return engine::Clock::DeviceNow(); }

@@ -44,7 +44,7 @@ public:
     }
 
     // Whole seconds since 1970-01-01 00:00 UTC on the device clock, as a 32-bit integer.
-    static std::int32_t GetTimestamp();
+    static std::int64_t GetTimestamp();
 
 private:
     static std::size_t WeightedIndex(std::size_t count, const std::vector<float>& chances, float r);

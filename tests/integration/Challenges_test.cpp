@@ -85,6 +85,40 @@ TEST_F(ChallengesInGame, ThreeLostAttemptsLockTheChallengeUntilTheLockRunsOut) {
     EXPECT_TRUE(State()["level"]["special"].get<bool>());
 }
 
+TEST_F(ChallengesInGame, TheLockRunsOutAfterTheDeviceClockPassesTheYear2038) {
+    constexpr std::int64_t k2040 = 2'208'988'800;
+    Start({{"LEVEL_NUMBER", 5}, {"DATA_SPECIAL_STAGE_COUNTER", 5}, {"DATA_SPECIAL_STAGE_LIVES", 1}});
+    EnterChallenge();
+    LoseAttempt();
+    ASSERT_TRUE(ClickWhenReady("GameOverMenu/SpecialView/GiveUpButton"));
+    Seconds(1.0);
+    // Locked today, the clock then moves to 2040.
+    const std::int64_t now = game->Send({{"cmd", "clock"}, {"device", 0}})["device"];
+    game->Send({{"cmd", "clock"}, {"device", k2040 - now}});
+    ASSERT_TRUE(ClickWhenReady(CHALLENGE_BUTTON));
+    ASSERT_EQ(Screen(), "challengeStartPopup") << "the lock taken before 2038 has run out";
+
+    // Locked in 2040: the stamp is stored whole and the lock lasts its 20 s.
+    ASSERT_TRUE(ClickWhenReady(START));
+    for (int lives = 2; lives >= 0; --lives) {
+        LoseAttempt();
+        if (lives > 0) {
+            ASSERT_TRUE(ClickWhenReady("GameOverMenu/SpecialView/TryAgainButton"));
+            Seconds(1.0);
+        }
+    }
+    EXPECT_GE(Stored("DATA_SPECIAL_LEVEL_DIESTAMP"), k2040);
+    ASSERT_TRUE(ClickWhenReady("GameOverMenu/SpecialView/GiveUpButton"));
+    Seconds(1.0);
+    ASSERT_TRUE(ClickWhenReady(CHALLENGE_BUTTON));
+    EXPECT_EQ(Screen(), "outOfLivesPopup");
+    ASSERT_TRUE(ClickWhenReady("OutOfLivesPopup/Card/Close"));
+    Seconds(1.0);
+    game->Send({{"cmd", "clock"}, {"device", 20}});
+    ASSERT_TRUE(ClickWhenReady(CHALLENGE_BUTTON));
+    EXPECT_EQ(Screen(), "challengeStartPopup");
+}
+
 TEST_F(ChallengesInGame, CompletingTheFirstChallengePaysItsCoinsInABurstAndSetsUpTheNext) {
     Start({{"LEVEL_NUMBER", 5}, {"DATA_SPECIAL_STAGE_COUNTER", 5}, {"DATA_SPECIAL_STAGE_LIVES", 3}});
     EnterChallenge();

@@ -51,7 +51,7 @@ protected:
     nlohmann::json Ui() { return game->State({"ui"})["ui"]; }
     std::string Screen() { return Ui()["screen"]; }
     nlohmann::json StoredPrefs() { return game->State({"prefs"})["prefs"]; }
-    int Stored(const std::string& key, int otherwise = 0) { return StoredPrefs().value(key, otherwise); }
+    std::int64_t Stored(const std::string& key, std::int64_t otherwise = 0) { return StoredPrefs().value(key, otherwise); }
 
     void Press(const char* key) {
         game->Send({{"cmd", "key"}, {"key", key}, {"state", "down"}});

@@ -97,6 +97,33 @@ TEST_F(ShopInGame, TheDailyRewardComesEveryTwentyHoursOfServerTimeAndNeverOnACac
     EXPECT_EQ(Ui()["screen"], "dailyRewardPopup") << "a served time of this run";
 }
 
+// 2040-01-01: past the last second a 32-bit count of seconds can hold.
+constexpr std::int64_t k2040 = 2'208'988'800;
+
+TEST_F(ShopInGame, TheDailyRewardReturnsAfterTheServerClockPassesTheYear2038) {
+    Store({{"LEVEL_NUMBER", 3}});
+    Run({{"timestamp", 2'147'480'000}});
+    Seconds(1.5);
+    ASSERT_EQ(Ui()["screen"], "dailyRewardPopup");
+    Seconds(4.0);
+    Click("DailyRewardPopup/Card/Buttons/ButtonClaim");
+    Seconds(4.0);
+    ASSERT_EQ(Ui()["screen"], "mainMenu");
+
+    ShiftServer(k2040 - 2'147'480'000);
+    BackToMainMenu();
+    EXPECT_EQ(Ui()["screen"], "dailyRewardPopup");
+    Seconds(4.0);
+    Click("DailyRewardPopup/Card/Buttons/ButtonClaim");
+    Seconds(4.0);
+    const std::int64_t claimed = DailyRecord()["lastClaimTimestamp"];
+    EXPECT_GE(claimed, k2040) << "stored whole";
+
+    Run({{"timestamp", k2040 + 200000}});
+    Seconds(2.0);
+    EXPECT_EQ(Ui()["screen"], "dailyRewardPopup") << "the stored claim reads back past 2038";
+}
+
 TEST_F(ShopInGame, TheFifthClaimWithAPrizeCarOpensTheShopAndUnlocksIt) {
     Store({{"LEVEL_NUMBER", 3}, {"DAILY_REWARD", R"({"totalRewardsClaimed":4,"lastClaimTimestamp":0,"lastClaimedCarRequirement":0})"}});
     Run({{"timestamp", T}});

@@ -59,7 +59,6 @@ TEST_F(PersistentDataTest, IntegerValuesUseTheirKeysAndDefaults) {
         {"DATA_SPECIAL_LEVEL_GROUND_COLOR_INDEX", 0, PersistentData::LoadSpecialLevelGroundColorIndex,
          PersistentData::SaveSpecialLevelGroundColorIndex},
         {"DATA_LAST_LEVEL_DIFFICULTY", 3, PersistentData::LoadLastLevelDifficulty, PersistentData::SaveLastLevelDifficulty},
-        {"LAST_CONFIG_TIMESTAMP", 0, PersistentData::LoadLastConfigTimestamp, PersistentData::SaveLastConfigTimestamp},
     };
     for (const auto& value : values) {
         SCOPED_TRACE(value.key);
@@ -165,6 +164,27 @@ TEST_F(PersistentDataTest, CoinMultiplierTimeFollowsTheRemoteActiveTime) {
     engine::Clock::ShiftDevice(600);
 
     EXPECT_EQ(PersistentData::LoadCoinsMultiplierTimeLeft(), 3000);
+}
+
+TEST_F(PersistentDataTest, StoredClocksKeepTheirSecondsPastTheYear2038AndReadTodaysValuesUnchanged) {
+    // Values as stored today, in 32 bits, read back as they are.
+    Prefs().SetInt("DATA_SPECIAL_LEVEL_DIESTAMP", 1'700'000'000);
+    Prefs().SetInt("LAST_CONFIG_TIMESTAMP", std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(PersistentData::LoadSpecialLevelDiestamp(), 1'700'000'000);
+    EXPECT_EQ(PersistentData::LoadLastConfigTimestamp(), std::numeric_limits<std::int32_t>::max());
+
+    constexpr std::int64_t k2040 = 2'208'988'800;
+    engine::Clock::ShiftDevice(k2040 - kStart);
+    PersistentData::SaveSpecialLevelDiestamp();
+    PersistentData::SaveLastConfigTimestamp(k2040 + 1);
+    EXPECT_EQ(PersistentData::LoadSpecialLevelDiestamp(), k2040);
+    EXPECT_EQ(PersistentData::LoadLastConfigTimestamp(), k2040 + 1);
+
+    PersistentData::SaveCoinIncreaseMultiplier();
+    EXPECT_EQ(Prefs().GetInt64("DATA_COINS_LAST_WATCH", 0), k2040);
+    EXPECT_EQ(PersistentData::LoadCoinsMultiplierTimeLeft(), 60);
+    engine::Clock::ShiftDevice(60);
+    EXPECT_EQ(PersistentData::LoadCoinMultiplier(), 1) << "the multiplier still ends";
 }
 
 TEST_F(PersistentDataTest, ReachingTheChallengeGoalAnnouncesItRefillsLivesAndStopsTheCounter) {

@@ -81,7 +81,7 @@ TEST_P(ChallengeCountdown, RunningOutTakesALifeAndTheLastOneLocksTheChallenge) {
     EXPECT_TRUE(OnGameOver());
     EXPECT_EQ(PersistentData::LoadSpecialLevelLives(), c.left);
     const bool stamped =
-        PersistentData::LoadSpecialLevelDiestamp() == static_cast<std::int32_t>(engine::Clock::DeviceNow());
+        PersistentData::LoadSpecialLevelDiestamp() == engine::Clock::DeviceNow();
     EXPECT_EQ(stamped, c.locked);
 }
 

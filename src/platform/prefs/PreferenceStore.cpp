@@ -1,7 +1,9 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/log/Log.h"
 
@@ -16,8 +18,13 @@ std::unique_ptr<PreferenceStore>& Slot() {
 }  // namespace
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(GetInt64(key, defaultValue), Limits::min(), Limits::max()));
+}
+
+std::int64_t PreferenceStore::GetInt64(std::string_view key, std::int64_t defaultValue) const {
     auto found = values_.find(key);
-    const auto* number = found != values_.end() ? std::get_if<std::int32_t>(&found->second) : nullptr;
+    const auto* number = found != values_.end() ? std::get_if<std::int64_t>(&found->second) : nullptr;
     return number ? *number : defaultValue;
 }
 
@@ -29,7 +36,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }
 
-bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return Write(key, PreferenceValue(value)); }
+bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return SetInt64(key, value); }
+
+bool PreferenceStore::SetInt64(std::string_view key, std::int64_t value) { return Write(key, PreferenceValue(value)); }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     return Write(key, PreferenceValue(std::string(value)));

@@ -25,12 +25,15 @@ class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
 
+    // A stored integer past the 32-bit range reads as the nearest 32-bit value here; GetInt64 reads it whole.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
     // Setters return whether the change was saved (false while the store is not saving); the value
     // reads back either way. Inside a transaction they return true and the transaction tells.
     bool SetInt(std::string_view key, std::int32_t value);
+    bool SetInt64(std::string_view key, std::int64_t value);
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
 

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// A stored preference is either a 32-bit integer or a text; the two are distinct types.
-using PreferenceValue = std::variant<std::int32_t, std::string>;
+// A stored preference is either a 64-bit integer or a text; the two are distinct types.
+using PreferenceValue = std::variant<std::int64_t, std::string>;
 
 struct PreferenceEntry {
     std::string key;

@@ -83,11 +83,8 @@ std::string CannotWrite(int code, const std::filesystem::path& path) {
 
 std::optional<PreferenceValue> ColumnValue(const SqliteStatement& statement, int column) {
     switch (statement.ColumnType(column)) {
-        case SQLITE_INTEGER: {
-            using Limits = std::numeric_limits<std::int32_t>;
-            auto number = std::clamp<std::int64_t>(statement.ColumnInt(column), Limits::min(), Limits::max());
-            return PreferenceValue(static_cast<std::int32_t>(number));
-        }
+        case SQLITE_INTEGER:
+            return PreferenceValue(statement.ColumnInt(column));
         case SQLITE_TEXT:
             return PreferenceValue(statement.ColumnText(column));
         default:
@@ -405,7 +402,7 @@ bool SqlitePreferenceStore::Persist(const std::vector<Change>& changes) {
 bool SqlitePreferenceStore::Apply(const Change& change) {
     SqliteStatement& statement = change.value ? statements_->put : statements_->erase;
     statement.BindText(1, change.key);
-    if (const auto* number = change.value ? std::get_if<std::int32_t>(&*change.value) : nullptr) {
+    if (const auto* number = change.value ? std::get_if<std::int64_t>(&*change.value) : nullptr) {
         statement.BindInt(2, *number);
     } else if (change.value) {
         statement.BindText(2, std::get<std::string>(*change.value));

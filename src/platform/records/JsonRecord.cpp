@@ -12,9 +12,9 @@
 namespace engine {
 namespace {
 
-template <typename From>
-std::int32_t SaturateToInt32(From value) {
-    using Limits = std::numeric_limits<std::int32_t>;
+template <typename To, typename From>
+To Saturate(From value) {
+    using Limits = std::numeric_limits<To>;
     if constexpr (std::is_signed_v<From>) {
         if (value < Limits::min()) {
             return Limits::min();
@@ -23,7 +23,20 @@ std::int32_t SaturateToInt32(From value) {
     if (value > static_cast<From>(Limits::max())) {
         return Limits::max();
     }
-    return static_cast<std::int32_t>(value);
+    return static_cast<To>(value);
+}
+
+template <typename To>
+bool ReadInteger(const nlohmann::json& value, To& out) {
+    if (value.is_number_unsigned()) {
+        out = Saturate<To>(value.get<std::uint64_t>());
+        return true;
+    }
+    if (value.is_number_integer()) {
+        out = Saturate<To>(value.get<std::int64_t>());
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -68,17 +81,9 @@ double JsonRecord::ShortestDouble(float value) {
 }
 
 // Out-of-range integers saturate rather than wrap; range checks belong to the reader of the value.
-bool JsonRecord::ReadScalar(const nlohmann::json& value, std::int32_t& out) {
-    if (value.is_number_unsigned()) {
-        out = SaturateToInt32(value.get<std::uint64_t>());
-        return true;
-    }
-    if (value.is_number_integer()) {
-        out = SaturateToInt32(value.get<std::int64_t>());
-        return true;
-    }
-    return false;
-}
+bool JsonRecord::ReadScalar(const nlohmann::json& value, std::int32_t& out) { return ReadInteger(value, out); }
+
+bool JsonRecord::ReadScalar(const nlohmann::json& value, std::int64_t& out) { return ReadInteger(value, out); }
 
 bool JsonRecord::ReadScalar(const nlohmann::json& value, float& out) {
     if (!value.is_number()) {

@@ -15,7 +15,7 @@
 namespace engine {
 
 // A record type: a struct with a static Fields() listing its fields (see RecordField.h).
-// Field types: std::int32_t, float, bool, std::string, nested records, and std::vector of any of these.
+// Field types: std::int32_t, std::int64_t, float, bool, std::string, nested records, and std::vector of any of these.
 template <typename T>
 concept JsonRecordType = requires { T::Fields(); };
 
@@ -73,6 +73,7 @@ private:
     static std::string NotAnObject(const nlohmann::json& value);
 
     static nlohmann::ordered_json WriteValue(std::int32_t value) { return value; }
+    static nlohmann::ordered_json WriteValue(std::int64_t value) { return value; }
     static nlohmann::ordered_json WriteValue(float value) { return ShortestDouble(value); }
     static nlohmann::ordered_json WriteValue(bool value) { return value; }
     static nlohmann::ordered_json WriteValue(const std::string& value) { return value; }
@@ -99,6 +100,7 @@ private:
     static double ShortestDouble(float value);
 
     static bool ReadScalar(const nlohmann::json& value, std::int32_t& out);
+    static bool ReadScalar(const nlohmann::json& value, std::int64_t& out);
     static bool ReadScalar(const nlohmann::json& value, float& out);
     static bool ReadScalar(const nlohmann::json& value, bool& out);
     static bool ReadScalar(const nlohmann::json& value, std::string& out);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -414,6 +415,32 @@ TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsStopsSavingAndKeepsTheLastGoodS
     EXPECT_EQ(reopened.GetInt("CURRENCY"), 40);
     EXPECT_FALSE(reopened.HasKey("DAILY_REWARD"));
     EXPECT_FALSE(reopened.HasKey("LEVEL_NUMBER"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, IntegersKeepSixtyFourBitsAndTheValuesStoredInThirtyTwoReadUnchanged) {
+    RunSql(path,
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+           "INSERT INTO prefs VALUES ('DATA_SPECIAL_LEVEL_DIESTAMP', 1700000000), ('low', -2147483648),"
+           " ('high', 2147483647);");
+    constexpr std::int64_t k2040 = 2'208'988'800;
+    {
+        SqlitePreferenceStore store(path);
+        ASSERT_TRUE(store.Saving());
+        EXPECT_EQ(store.GetInt64("DATA_SPECIAL_LEVEL_DIESTAMP"), 1'700'000'000);
+        EXPECT_EQ(store.GetInt("low"), std::numeric_limits<std::int32_t>::min());
+        EXPECT_EQ(store.GetInt64("high"), std::numeric_limits<std::int32_t>::max());
+        ASSERT_TRUE(store.SetInt64("past", k2040));
+        ASSERT_TRUE(store.SetInt64("before", -k2040));
+    }
+    EXPECT_EQ(CommittedInt(path, "past"), k2040);
+    SqlitePreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt64("past"), k2040);
+    EXPECT_EQ(reopened.GetInt64("before"), -k2040);
+    // A 32-bit reader of a wider value gets the nearest value it can hold.
+    EXPECT_EQ(reopened.GetInt("past"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(reopened.GetInt("before"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(reopened.GetInt64("DATA_SPECIAL_LEVEL_DIESTAMP"), 1'700'000'000);
+    EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
 }  // namespace
