@@ -52,8 +52,9 @@ void CheckHeader(const Json& catalogue, std::vector<std::string>& problems) {
     }
 }
 
-// Every role, each from its record in "effects".
-void ReadRoles(const Json& catalogue, Audio& into, std::vector<std::string>& problems) {
+// Every role, each from its record in "effects". A sound that cannot be loaded goes to `lostClips`.
+void ReadRoles(const Json& catalogue, Audio& into, std::vector<std::string>& problems,
+               std::vector<std::string>& lostClips) {
     const auto effects = catalogue.find("effects");
     if (effects == catalogue.end() || !effects->is_object()) {
         problems.push_back("effects: expected an object of sound effects by role");
@@ -66,9 +67,13 @@ void ReadRoles(const Json& catalogue, Audio& into, std::vector<std::string>& pro
             continue;
         }
         std::vector<std::string> found;
-        into.*role.effect = SoundEffect::Read(*record, role.name, found);
+        std::vector<std::string> lost;
+        into.*role.effect = SoundEffect::Read(*record, role.name, found, &lost);
         for (const std::string& problem : found) {
             problems.push_back(std::string("effects.") + role.name + "." + problem);
+        }
+        for (const std::string& problem : lost) {
+            lostClips.push_back(std::string("effects.") + role.name + "." + problem);
         }
     }
     for (const auto& item : effects->items()) {
@@ -79,7 +84,8 @@ void ReadRoles(const Json& catalogue, Audio& into, std::vector<std::string>& pro
 }
 
 // The optional "music": {"clip", "volume", "loop"}.
-Audio::MusicTrack ReadMusic(const Json& catalogue, std::vector<std::string>& problems) {
+Audio::MusicTrack ReadMusic(const Json& catalogue, std::vector<std::string>& problems,
+                            std::vector<std::string>& lostClips) {
     Audio::MusicTrack track;
     const auto music = catalogue.find("music");
     if (music == catalogue.end()) {
@@ -93,7 +99,7 @@ Audio::MusicTrack ReadMusic(const Json& catalogue, std::vector<std::string>& pro
     std::string problem;
     track.clip = SoundEffect::LoadClip(clip.get<std::string>(), problem);
     if (!track.clip) {
-        problems.push_back("music.clip: " + problem);
+        lostClips.push_back("music.clip: " + problem);
     }
     const Json volume = music->value("volume", Json(1.0));
     if (!volume.is_number() || volume.get<double>() < 0.0 || volume.get<double>() > 1.0) {
@@ -140,20 +146,25 @@ void Audio::Clear() {
 
 bool Audio::Load(const std::filesystem::path& file) {
     std::vector<std::string> problems;
+    std::vector<std::string> lostClips;
     const Json catalogue = ReadJson(file, problems);
     if (problems.empty() && !catalogue.is_object()) {
         problems.push_back("expected an object with \"version\" and \"effects\"");
     }
     if (problems.empty()) {
         CheckHeader(catalogue, problems);
-        ReadRoles(catalogue, *this, problems);
-        music = ReadMusic(catalogue, problems);
+        ReadRoles(catalogue, *this, problems, lostClips);
+        music = ReadMusic(catalogue, problems, lostClips);
     }
     if (!problems.empty()) {
         engine::Log::Error("sound catalogue " + file.string() + ": " + Joined(problems) +
                            "; the sound effects and the music stay silent");
         Clear();
         return false;
+    }
+    if (!lostClips.empty()) {
+        // One bad file silences only its own clip: the other sounds and the music play on.
+        engine::Log::Error("sound catalogue " + file.string() + ": " + Joined(lostClips) + "; only those sounds stay silent");
     }
     return true;
 }

@@ -68,7 +68,8 @@ public:
 
     static std::filesystem::path CataloguePath();
     // Replaces every role from the catalogue file. False, with one error naming the file and every
-    // problem, when it is unreadable or malformed; the roles are then empty.
+    // problem, when it is unreadable or malformed; the roles are then empty. A named sound whose file is
+    // missing or unreadable is one error too, but leaves only that clip out (and the music, for its clip).
     bool Load(const std::filesystem::path& file);
 
 protected:

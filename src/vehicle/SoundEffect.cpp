@@ -42,6 +42,7 @@ constexpr std::array<const char*, 7> kFields{"volume", "minDelay", "concurrentLi
 struct Record {
     const Json& json;
     std::vector<std::string>& problems;
+    std::vector<std::string>& lostClips;
 };
 
 void Problem(const Record& r, const std::string& field, const std::string& reason) {
@@ -107,12 +108,16 @@ void ReadClips(const Record& r, const char* field, std::vector<engine::AudioClip
     }
     for (std::size_t i = 0; i < value->size(); ++i) {
         const Json& name = (*value)[i];
-        std::string problem = "expected a sound name";
-        engine::AudioClipPtr clip = name.is_string() ? SoundEffect::LoadClip(name.get<std::string>(), problem) : nullptr;
-        if (clip) {
+        const std::string place = std::string(field) + "[" + std::to_string(i) + "]";
+        if (!name.is_string()) {
+            Problem(r, place, "expected a sound name");
+            continue;
+        }
+        std::string problem;
+        if (engine::AudioClipPtr clip = SoundEffect::LoadClip(name.get<std::string>(), problem)) {
             out.push_back(std::move(clip));
         } else {
-            Problem(r, std::string(field) + "[" + std::to_string(i) + "]", problem);
+            r.lostClips.push_back(place + ": " + problem);
         }
     }
 }
@@ -137,13 +142,14 @@ std::uint64_t NextEffectId() {
 SoundEffect::SoundEffect(std::string name) : name(std::move(name)), id_(NextEffectId()) {}
 
 std::shared_ptr<SoundEffect> SoundEffect::Read(const nlohmann::json& record, std::string name,
-                                               std::vector<std::string>& problems) {
+                                               std::vector<std::string>& problems,
+                                               std::vector<std::string>* lostClips) {
     auto effect = std::make_shared<SoundEffect>(std::move(name));
     if (!record.is_object()) {
         problems.push_back("expected a sound effect record");
         return effect;
     }
-    Record r{record, problems};
+    Record r{record, problems, lostClips ? *lostClips : problems};
     ReadNumber(r, "volume", effect->volume, true);
     ReadNumber(r, "minDelay", effect->minDelay, false);
     ReadChoice(r, "concurrentLimit", kLimits, effect->concurrentLimit);

@@ -51,9 +51,11 @@ public:
 
     // An effect from its content record ({"volume", "minDelay", "concurrentLimit", "maxConcurrentSounds",
     // "sequentialResetTime", "mode", "clips"}; absent fields keep their defaults). Every problem is added
-    // to `problems` as "field: reason"; the effect is only usable when none was added.
+    // to `problems` as "field: reason"; the effect is only usable when none was added. With `lostClips`, a
+    // named sound whose file is missing or unreadable goes there instead: the effect plays its other clips.
     static std::shared_ptr<SoundEffect> Read(const nlohmann::json& record, std::string name,
-                                             std::vector<std::string>& problems);
+                                             std::vector<std::string>& problems,
+                                             std::vector<std::string>* lostClips = nullptr);
     // A content sound by name; none, with the reason in `problem`, when it is missing or unreadable.
     static engine::AudioClipPtr LoadClip(const std::string& clipName, std::string& problem);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "persistence/PersistentData.h"
+#include "platform/resources/Paths.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
 #include "vehicle/AudioRig.h"
@@ -65,8 +66,6 @@ TEST_F(AudioTest, AMalformedCatalogueIsOneErrorAndLeavesEveryRoleSilent) {
         {edited([](nlohmann::json& c) { c["version"] = 2; }), "version: expected 1"},
         {edited([](nlohmann::json& c) { c["effects"].erase("carLand"); }), "effects.carLand: missing"},
         {edited([](nlohmann::json& c) { c["effects"]["uiClick"]["mode"] = "Shuffle"; }), "effects.uiClick.mode: expected one of"},
-        {edited([](nlohmann::json& c) { c["effects"]["win"]["clips"][0] = "win_jingel"; }),
-         "effects.win.clips[0]: no sound \"win_jingel\""},
         {edited([](nlohmann::json& c) { c["effects"]["coinSpin"] = c["effects"]["coinSpawn"]; }),
          "effects.coinSpin: not a role of the catalogue"},
         {edited([](nlohmann::json& c) { c["music"]["volume"] = "loud"; }), "music.volume: expected a number from 0 to 1"},
@@ -92,6 +91,32 @@ TEST_F(AudioTest, AMalformedCatalogueIsOneErrorAndLeavesEveryRoleSilent) {
     Frames(6);
     audio.uiClick->Play();
     EXPECT_EQ(log.Warnings(), std::vector<std::string>{"Trying to play sound effect uiClick, but no clips are assigned"});
+}
+
+// A content copy whose sounds folder has one clip replaced by garbage and one deleted.
+TEST_F(AudioTest, AnUnloadableClipSilencesThatClipOnly) {
+    const auto shipped = engine::Paths::ContentDir();
+    std::filesystem::copy(shipped / "sounds", folder.Path() / "sounds");
+    folder.Write("sounds/coin_spawn_2.wav", "not a sound at all");
+    std::filesystem::remove(folder.Path() / "sounds" / "music_loop.wav");
+    engine::Paths::SetContentDir(folder.Path());
+    Audio& audio = *Audio::Instance();
+    LogCapture log;
+    const bool loaded = audio.Load(folder.Path() / "sounds" / "catalogue.json");
+    engine::Paths::SetContentDir(shipped);
+
+    EXPECT_TRUE(loaded);
+    ASSERT_EQ(audio.coinSpawn->clips.size(), 2u);
+    EXPECT_EQ(audio.coinSpawn->clips[0]->name(), "coin_spawn_1");
+    EXPECT_EQ(audio.coinSpawn->clips[1]->name(), "coin_spawn_3");
+    EXPECT_EQ(audio.uiClick->clips.size(), 2u);
+    EXPECT_FALSE(audio.carLand->clips.empty());
+    EXPECT_EQ(audio.music.clip, nullptr);
+    for (const char* named : {"effects.coinSpawn.clips[1]: the sound \"coin_spawn_2\" cannot be read",
+                              "music.clip: no sound \"music_loop\""}) {
+        EXPECT_TRUE(log.Contains(named)) << named;
+    }
+    ASSERT_TRUE(audio.Load(Audio::CataloguePath()));
 }
 
 TEST_F(AudioTest, OnStartTheSwitchesReachTheManagerAndEveryChangeAppliesAtOnce) {

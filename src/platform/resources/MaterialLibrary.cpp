@@ -31,14 +31,24 @@ MaterialLibrary::Library& MaterialLibrary::Instance() {
 
 std::shared_ptr<Material> MaterialLibrary::Find(std::string_view name) {
     LoadContentOnce();
-    const auto& materials = Instance().materials;
-    const auto it = materials.find(name);
-    return it == materials.end() ? nullptr : it->second;
+    Library& library = Instance();
+    if (const auto it = library.materials.find(name); it != library.materials.end()) {
+        return it->second;
+    }
+    if (!library.damaged) {
+        return nullptr;
+    }
+    // Stages still load on a damaged library: what it lacks is plain, still one instance per name, and
+    // drawable instanced so the snow field shows.
+    auto plain = Material::Create(std::string(name));
+    plain->enableInstancing = true;
+    return library.materials.emplace(std::string(name), std::move(plain)).first->second;
 }
 
 bool MaterialLibrary::Read(const nlohmann::json& document, std::string& error) {
     Library& library = Instance();
     library.loaded = true;
+    library.damaged = true;
     library.materials.clear();
     if (!JsonFile::CheckHeader(document, kFormat, kVersion, error)) {
         return false;
@@ -60,7 +70,8 @@ bool MaterialLibrary::Read(const nlohmann::json& document, std::string& error) {
         }
     }
     error = JsonFile::JoinProblems(build.errors);
-    return build.errors.empty();
+    library.damaged = !build.errors.empty();
+    return !library.damaged;
 }
 
 bool MaterialLibrary::Load(const std::filesystem::path& file, std::string& error) {
@@ -68,6 +79,7 @@ bool MaterialLibrary::Load(const std::filesystem::path& file, std::string& error
     if (!JsonFile::Read(file, document, error)) {
         Instance().materials.clear();
         Instance().loaded = true;
+        Instance().damaged = true;
         return false;
     }
     return Read(document, error);
@@ -76,6 +88,7 @@ bool MaterialLibrary::Load(const std::filesystem::path& file, std::string& error
 void MaterialLibrary::Clear() {
     Instance().materials.clear();
     Instance().loaded = false;
+    Instance().damaged = false;
 }
 
 void MaterialLibrary::LoadContentOnce() {
@@ -85,7 +98,7 @@ void MaterialLibrary::LoadContentOnce() {
     const std::filesystem::path file = Paths::ContentDir() / kFileName;
     std::string error;
     if (!Load(file, error)) {
-        Log::Error("material library " + file.string() + ": " + error);
+        Log::Error("material library " + file.string() + ": " + error + "; the materials it lacks are plain");
     }
 }
 

@@ -23,7 +23,9 @@ public:
     static constexpr const char* kFormat = "snowsweep.materials";
     static constexpr int kVersion = 1;
 
-    // The shared material of that name; null when the library has none.
+    // The shared material of that name; null when the library has none. When the library could not be
+    // read whole, a name it lacks gets a plain material (white, opaque, drawable
+    // instanced) of that name instead.
     static std::shared_ptr<Material> Find(std::string_view name);
 
     // Replaces the library with the document's materials. False, with every problem and its place in
@@ -37,6 +39,7 @@ public:
 private:
     struct Library {
         bool loaded = false;
+        bool damaged = false;  // unreadable, or an entry was unusable
         std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
     };
     static Library& Instance();

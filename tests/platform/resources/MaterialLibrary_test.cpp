@@ -45,19 +45,37 @@ TEST_F(MaterialLibraryTest, EachNameIsOneSharedMaterialWithTheFieldsOfItsEntry) 
     EXPECT_EQ(MaterialLibrary::Find("Mud"), nullptr);
 }
 
+void ExpectPlain(const char* name) {
+    SCOPED_TRACE(name);
+    const auto plain = MaterialLibrary::Find(name);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(MaterialLibrary::Find(name), plain);
+    EXPECT_EQ(plain->name(), name);
+    EXPECT_EQ(plain->color(), glm::vec4(1.0f));
+    EXPECT_FALSE(plain->transparent());
+    EXPECT_TRUE(plain->enableInstancing) << "the snow is drawn instanced";
+}
+
+// A damaged library still gives every name a material, so the stages that name them still load.
 TEST_F(MaterialLibraryTest, ABadEntryIsReportedWithItsPlaceAndTheOthersStay) {
     std::string error;
     EXPECT_FALSE(MaterialLibrary::Read(
         Library({{"Ice", {{"color", {1, 1}}}}, {"Rock", {{"color", {0.4, 0.4, 0.4, 1}}}}, {"Odd", 3}}), error));
     EXPECT_THAT(error, HasSubstr("materials.Ice.color"));
     EXPECT_THAT(error, HasSubstr("materials.Odd"));
-    EXPECT_EQ(MaterialLibrary::Find("Ice"), nullptr);
-    EXPECT_NE(MaterialLibrary::Find("Rock"), nullptr);
+    ExpectPlain("Ice");
+    ExpectPlain("Mud");
+    EXPECT_EQ(MaterialLibrary::Find("Rock")->color(), glm::vec4(0.4f, 0.4f, 0.4f, 1.0f));
 
     EXPECT_FALSE(MaterialLibrary::Read({{"format", "snowsweep.prefab"}, {"version", 1}}, error));
     EXPECT_THAT(error, HasSubstr("\"format\" must be \"snowsweep.materials\""));
+    ExpectPlain("Rock");
     EXPECT_FALSE(MaterialLibrary::Load("/nonexistent/materials.json", error));
     EXPECT_EQ(error, "cannot open the file");
+    ExpectPlain("Ground");
+
+    ASSERT_TRUE(MaterialLibrary::Read(Library({{"Rock", Json::object()}}), error)) << error;
+    EXPECT_EQ(MaterialLibrary::Find("Mud"), nullptr) << "a whole library names what it lacks";
 }
 
 TEST_F(MaterialLibraryTest, TheShippedLibraryIsReadOnFirstUse) {
