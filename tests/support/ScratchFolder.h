@@ -5,14 +5,18 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
-// A fresh folder per test, removed afterwards.
+// A fresh folder per test, removed afterwards. The process id keeps two runs of the same test
+// (two clones, or the plain and the sanitized build) out of each other's folders.
 class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("snowsweep-") + test->test_suite_name() + "-" + test->name();
+        std::string name = std::string("snowsweep-") + test->test_suite_name() + "-" + test->name() + "-" +
+                           std::to_string(getpid());
         std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes
         path_ = std::filesystem::path(testing::TempDir()) / name;
         std::filesystem::remove_all(path_);
