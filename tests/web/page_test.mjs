@@ -74,8 +74,10 @@ test('a tap starts the level, the car clears snow and its sounds play', async ()
   await shoot('driving');
   assert.ok(cleared.snow.remaining < cleared.snow.total);
   assert.equal(cleared.sounds.backend, 'openal');
-  const engine = cleared.sounds.playing.find((voice) => voice.clip === 'engine_loop');
-  assert.ok(engine && engine.gain > 0 && !engine.paused, `the engine is not heard: ${JSON.stringify(cleared.sounds.playing)}`);
+  // At top speed the engine loop hands over to the redline loop: either one is the engine heard.
+  const engine = cleared.sounds.playing.find(
+    (voice) => ['engine_loop', 'redline_loop'].includes(voice.clip) && voice.gain > 0 && !voice.paused);
+  assert.ok(engine, `the engine is not heard: ${JSON.stringify(cleared.sounds.playing)}`);
   // The tap unlocked the browser's audio: its clock runs.
   const audio = await page.evaluate(async () => {
     const context = window.audioContexts[0];
