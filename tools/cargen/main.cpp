@@ -10,6 +10,7 @@
 
 #include "JsonLayout.h"
 #include "Recipes.h"
+#include "ToolOptions.h"
 
 namespace {
 
@@ -46,14 +47,8 @@ cargen::Json Catalogue(const std::vector<cargen::CatalogueEntry>& cars) {
 
 int main(int argc, char** argv) {
     std::filesystem::path out = std::filesystem::path(SNOWSWEEP_SOURCE_CONTENT) / "Cars";
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else {
-            std::cerr << "usage: cargen [--out DIR]\n";
-            return 2;
-        }
+    if (!ToolOptions("cargen [--out DIR]").Add("--out", out).Parse(argc, argv)) {
+        return 2;
     }
     std::filesystem::create_directories(out);
     std::vector<cargen::CatalogueEntry> cars;

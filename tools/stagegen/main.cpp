@@ -11,6 +11,7 @@
 #include "PrettyJson.h"
 #include "StageCatalogue.h"
 #include "StageWriter.h"
+#include "ToolOptions.h"
 
 namespace {
 
@@ -22,18 +23,7 @@ struct Arguments {
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) {
-            args.out = argv[++i];
-        } else if (a == "--only" && i + 1 < argc) {
-            args.only = argv[++i];
-        } else {
-            std::cerr << "usage: stagegen [--out DIR] [--only NAME]\n";
-            return false;
-        }
-    }
-    return true;
+    return ToolOptions("stagegen [--out DIR] [--only NAME]").Add("--out", args.out).Add("--only", args.only).Parse(argc, argv);
 }
 
 bool WriteText(const fs::path& path, const std::string& text) {

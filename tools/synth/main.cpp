@@ -14,6 +14,7 @@
 #include "Loudness.h"
 #include "SoundBank.h"
 #include "Spectrum.h"
+#include "ToolOptions.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
 
@@ -27,18 +28,7 @@ struct Arguments {
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) {
-            args.out = argv[++i];
-        } else if (a == "--only" && i + 1 < argc) {
-            args.only = argv[++i];
-        } else {
-            std::cerr << "usage: synth [--out DIR] [--only NAME]\n";
-            return false;
-        }
-    }
-    return true;
+    return ToolOptions("synth [--out DIR] [--only NAME]").Add("--out", args.out).Add("--only", args.only).Parse(argc, argv);
 }
 
 engine::AudioClip ToClip(const std::string& name, const synth::Signal& signal) {

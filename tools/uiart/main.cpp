@@ -12,6 +12,7 @@
 
 #include "Paint.h"
 #include "SpriteRecipe.h"
+#include "ToolOptions.h"
 
 namespace {
 
@@ -22,19 +23,11 @@ struct Arguments {
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string a = argv[i];
-        if (a == "--out") {
-            args.out = argv[i + 1];
-        } else if (a == "--sheet") {
-            args.sheet = argv[i + 1];
-        } else if (a == "--font") {
-            args.font = argv[i + 1];
-        } else {
-            return false;
-        }
-    }
-    return argc % 2 == 1;
+    return ToolOptions("uiart [--out DIR] [--sheet FILE.png] [--font FILE.ttf]")
+        .Add("--out", args.out)
+        .Add("--sheet", args.sheet)
+        .Add("--font", args.font)
+        .Parse(argc, argv);
 }
 
 // Every sprite on a checked background of the game's sky blue and a white card, in rows.
@@ -68,7 +61,6 @@ uiart::Raster ContactSheet(const std::vector<std::pair<const uiart::SpriteRecipe
 int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
-        std::cerr << "usage: uiart [--out DIR] [--sheet FILE.png] [--font FILE.ttf]\n";
         return 2;
     }
     std::string error;
