@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "support/GameProcess.h"
+#include "support/ScratchFolder.h"
 #include "support/SoakPilot.h"
 
 namespace {
@@ -21,7 +22,8 @@ constexpr int kLevels = 25;
 constexpr double kGoalSeconds = 60.0;
 
 void BM_AutoplayLevels1To25(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / ("snowsweep-bench-autoplay-" + std::to_string(getpid()));
+    const ScratchFolder scratch("snowsweep-bench-autoplay-" + std::to_string(getpid()));
+    const std::filesystem::path& data = scratch.Path();
     for (auto _ : state) {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
@@ -46,7 +48,6 @@ void BM_AutoplayLevels1To25(benchmark::State& state) {
                                                   pilot.counted("stages cleared with E on a level the bot kept failing");
         state.SetLabel("wall time vs the 60 s goal: " + std::to_string(wall / kGoalSeconds).substr(0, 4) + "x");
     }
-    std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_AutoplayLevels1To25)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -9,25 +9,18 @@
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
 // The benchmarks' data folder, removed when the program ends.
-struct ScratchData {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("snowsweep-bench-" + std::to_string(getpid()));
-    ~ScratchData() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-ScratchData scratch;
+const ScratchFolder scratch("snowsweep-bench-" + std::to_string(getpid()));
 
 std::unique_ptr<engine::Application> StartGame() {
     engine::Log::SetStderrEnabled(false);
     engine::Options options;
     options.headless = true;
-    options.dataDir = scratch.path.string();
+    options.dataDir = scratch.Path().string();
     auto app = std::make_unique<engine::Application>(options);
     GameScenes::Register(*app);
     std::string error;

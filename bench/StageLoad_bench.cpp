@@ -27,19 +27,13 @@
 #include "snow/GrassController.h"
 #include "snow/SnowAreaSampler.h"
 #include "snow/SnowGridWalk.h"
+#include "support/ScratchFolder.h"
 #include "vehicle/Player.h"
 
 namespace {
 
-struct ScratchData {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("snowsweep-bench-stageload-" + std::to_string(getpid()));
-    ~ScratchData() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-ScratchData scratch;
+// The benchmarks' data folder, removed when the program ends.
+const ScratchFolder scratch("snowsweep-bench-stageload-" + std::to_string(getpid()));
 
 
 std::string Format(double value) {
@@ -54,7 +48,7 @@ std::unique_ptr<engine::Application> StartGame() {
     engine::Log::SetStderrEnabled(false);
     engine::Options options;
     options.headless = true;
-    options.dataDir = scratch.path.string();
+    options.dataDir = scratch.Path().string();
     auto app = std::make_unique<engine::Application>(options);
     GameScenes::Register(*app);
     std::string error;

@@ -16,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -23,22 +24,15 @@ constexpr int kWarmUpFrames = 300;  // past the main menu (the bot taps it away)
 
 double headlessMedianMs = 0.0;
 
-struct ScratchData {
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("snowsweep-bench-window-" + std::to_string(getpid()));
-    ~ScratchData() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-ScratchData scratch;
+// The benchmarks' data folder, removed when the program ends.
+const ScratchFolder scratch("snowsweep-bench-window-" + std::to_string(getpid()));
 
 std::unique_ptr<engine::Application> StartGame(bool window, std::string& error) {
     engine::Log::SetStderrEnabled(false);
-    std::filesystem::remove_all(scratch.path);
+    std::filesystem::remove_all(scratch.Path());
     engine::Options options;
     options.headless = !window;
-    options.dataDir = scratch.path.string();
+    options.dataDir = scratch.Path().string();
     options.seed = 1;
     auto app = std::make_unique<engine::Application>(options);
     GameScenes::Register(*app);
