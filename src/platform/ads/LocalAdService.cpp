@@ -194,15 +194,9 @@ std::string LocalAdService::GetLocalizedText(std::string_view key) const {
     return std::string(key);
 }
 
-void LocalAdService::ShowRateApp() {
-    ++rateAppRequests_;
-    Log::Message("ad service: rate-app popup requested");
-}
+void LocalAdService::ShowRateApp() { consent_.RequestRating(); }
 
-void LocalAdService::RevokeConsent() {
-    ++consentRevocations_;
-    Log::Message("ad service: data-processing consent revoked");
-}
+void LocalAdService::RevokeConsent() { consent_.RevokeConsent(); }
 
 nlohmann::json LocalAdService::StateJson() const {
     const auto& served = Configuration();
@@ -216,9 +210,9 @@ nlohmann::json LocalAdService::StateJson() const {
         {"adverts", shows_->ToJson()},
         {"analytics", analytics_.Events()},
         {"analyticsCount", analytics_.Count()},
-        {"rateAppRequests", rateAppRequests_},
-        {"consentApplicable", settings_.consentApplicable},
-        {"consentRevocations", consentRevocations_},
+        {"rateAppRequests", consent_.RatingRequests()},
+        {"consentApplicable", consent_.IsConsentApplicable()},
+        {"consentRevocations", consent_.ConsentRevocations()},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ads/AdService.h"
 #include "platform/ads/adverts/AdShowQueue.h"
 #include "platform/ads/analytics/AnalyticsLog.h"
+#include "platform/ads/consent/RatingAndConsent.h"
 #include "platform/ads/localization/LocalizationTable.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ public:
 
     std::string GetLocalizedText(std::string_view key) const override;
     void ShowRateApp() override;
-    bool IsConsentApplicable() const override { return settings_.consentApplicable; }
+    bool IsConsentApplicable() const override { return consent_.IsConsentApplicable(); }
     void RevokeConsent() override;
 
     nlohmann::json StateJson() const override;
@@ -85,8 +86,7 @@ private:
     LocalizationTable english_;
     LocalizationTable texts_;  // the chosen language when not English; English fills its gaps
 
-    int rateAppRequests_ = 0;
-    int consentRevocations_ = 0;
+    RatingAndConsent consent_{settings_.consentApplicable};
 };
 
 }  // namespace engine
