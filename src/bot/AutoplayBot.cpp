@@ -102,7 +102,7 @@ void AutoplayBot::Update() {
 }
 
 Car* AutoplayBot::DrivableCar() {
-    Car* car = StaticHelper::player ? StaticHelper::player->currentCar : nullptr;
+    Car* car = StaticHelper::CurrentCar();
     if (!car || car->dead || car->finished || !car->_body || car->_body->isKinematic()) {
         return nullptr;  // none yet, gone, done, or hanging on the magnet
     }
@@ -125,8 +125,8 @@ void AutoplayBot::Follow(const GrassController& field, const Car* car) {
     if (!ground_.Surveyed() && car) {
         SurveyAround(car);
     }
-    const bool carLost = StaticHelper::player && StaticHelper::player->currentCar &&
-                         StaticHelper::player->currentCar->dead;
+    const Car* current = StaticHelper::CurrentCar();
+    const bool carLost = current && current->dead;
     if (!counted_ && field.GetTotalObjects() > 0 && field.GetRemainingObjects() <= 0 && !carLost) {
         counted_ = true;
         ++stagesCleared;

@@ -31,7 +31,6 @@
 
 namespace {
 
-Car* CurrentCar() { return StaticHelper::player ? StaticHelper::player->currentCar : nullptr; }
 
 }  // namespace
 
@@ -137,7 +136,7 @@ void GameController::Restart() { engine::Scenes().ReloadActiveScene(); }
 
 void GameController::PlayUpgradeAnimation() {
     Effects* effects = Effects::Instance();
-    Car* car = CurrentCar();
+    Car* car = StaticHelper::CurrentCar();
     if (effects && car) {
         effects->Spawn(effects->UpgradeCarEffect, car->transform().position(),
                        engine::Euler::ToQuat({270.0f, 0.0f, 0.0f}));
@@ -244,7 +243,7 @@ void GameController::Update() {
         SkipStage(false);
     }
     if (Input::GetKeyDown(KeyCode::W)) {
-        Car* car = CurrentCar();
+        Car* car = StaticHelper::CurrentCar();
         if (car && !car->dead && levelController) {
             levelController->OnLevelFailed();
         }

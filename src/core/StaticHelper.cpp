@@ -65,6 +65,8 @@ std::vector<std::string> StaticHelper::Wire(engine::Scene& scene) {
     return missing;
 }
 
+Car* StaticHelper::CurrentCar() { return player ? player->currentCar : nullptr; }
+
 void StaticHelper::Clear() {
     gameController = nullptr;
     debugUI = nullptr;

@@ -50,7 +50,6 @@ engine::Transform* CameraRig() {
     return camera ? camera->transform().parent() : nullptr;
 }
 
-Car* CurrentCar() { return StaticHelper::player ? StaticHelper::player->currentCar : nullptr; }
 
 void SetBodyDynamic(Car& car, bool dynamic) {
     if (!car._body) {
@@ -171,7 +170,7 @@ void LevelController::LoadBasicLevel() {
 }
 
 void LevelController::FinishCurrentCar() {
-    if (Car* car = CurrentCar()) {
+    if (Car* car = StaticHelper::CurrentCar()) {
         car->finished = true;
     }
     if (CarVisuals* visuals = StaticHelper::player ? StaticHelper::player->currentCarVisuals : nullptr) {
@@ -237,7 +236,7 @@ void LevelController::PlayWinSounds() {
 
 void LevelController::onLevelCompletedAnimation() {
     podiumCall_ = 0;
-    Car* car = CurrentCar();
+    Car* car = StaticHelper::CurrentCar();
     Stage* stage = currentLevel ? currentLevel->currentStage : nullptr;
     if (!car || !stage) {
         return;
@@ -328,7 +327,7 @@ void LevelController::unloadLevelCompletedObjects() {
         SetHeight(*rig, cameraRigRestHeight);
         engine::Tweens().KillByTarget(rig);
     }
-    Car* car = CurrentCar();
+    Car* car = StaticHelper::CurrentCar();
     if (car) {
         SetBodyDynamic(*car, true);
     }

@@ -33,7 +33,6 @@ constexpr float SET_DOWN_PAUSE = 0.001f;
 const glm::vec3 STICK_EFFECT_OFFSET(0.0f, 0.3f, 0.0f);
 const glm::quat UNROTATED(1.0f, 0.0f, 0.0f, 0.0f);
 
-Car* CurrentCar() { return StaticHelper::player ? StaticHelper::player->currentCar : nullptr; }
 
 Level* CurrentLevel() { return StaticHelper::levelController ? StaticHelper::levelController->currentLevel : nullptr; }
 
@@ -164,7 +163,7 @@ void StageAnimator::ReleaseCar(Car& car) {
 
 void StageAnimator::PlayStageTransition() {
     Level* level = CurrentLevel();
-    if (skipAnimations || !magnet || !CurrentCar()) {
+    if (skipAnimations || !magnet || !StaticHelper::CurrentCar()) {
         skipAnimations = false;
         if (level) {
             level->LoadNextStage();
@@ -184,7 +183,7 @@ void StageAnimator::AddPickUp(engine::SequenceHandle& sequence) {
     Step(sequence, 1);
     sequence.AppendInterval(1.0f);
     Step(sequence, 2, [this] {
-        Car* car = CurrentCar();
+        Car* car = StaticHelper::CurrentCar();
         if (!car) {
             return;
         }
@@ -196,7 +195,7 @@ void StageAnimator::AddPickUp(engine::SequenceHandle& sequence) {
     Step(sequence, 3);
     sequence.Append(MagnetMoveBy(-(MAGNET_TOP_HEIGHT - MAGNET_PICKUP_CAR_DISTANCE), MAGNET_DOWN_DURATION, engine::Ease::OutCubic));
     Step(sequence, 4, [this] {
-        if (Car* car = CurrentCar()) {
+        if (Car* car = StaticHelper::CurrentCar()) {
             AttachCarToMagnet(*car);
             if (CarVisuals* visuals = StaticHelper::player->currentCarVisuals) {
                 visuals->trailsEnabled = false;
@@ -206,9 +205,9 @@ void StageAnimator::AddPickUp(engine::SequenceHandle& sequence) {
     });
     Step(sequence, 5);
     sequence.Append(engine::Tweens()
-                        .To([] { return CurrentCar() ? CurrentCar()->transform().position() : glm::vec3(0.0f); },
+                        .To([] { return StaticHelper::CurrentCar() ? StaticHelper::CurrentCar()->transform().position() : glm::vec3(0.0f); },
                             [](const glm::vec3& p) {
-                                if (Car* car = CurrentCar()) {
+                                if (Car* car = StaticHelper::CurrentCar()) {
                                     car->transform().SetPosition(p);
                                 }
                             },
@@ -268,14 +267,14 @@ void StageAnimator::AddCameraSwing(engine::SequenceHandle& sequence) {
     Step(sequence, 12);
     sequence.AppendInterval(SET_DOWN_PAUSE);
     Step(sequence, 13, [this] {
-        if (Car* car = CurrentCar()) {
+        if (Car* car = StaticHelper::CurrentCar()) {
             AttachCarToMagnet(*car);
             car->transform().SetLocalPosition(-MagnetOffset(*car));
             LockSprings(*car, true);
         }
     });
     Step(sequence, 14, [this] {
-        if (Car* car = CurrentCar()) {
+        if (Car* car = StaticHelper::CurrentCar()) {
             PlaceMagnetAbove(CurrentSpawnPosition(), MagnetOffset(*car));
         }
     });
@@ -293,7 +292,7 @@ void StageAnimator::AddCameraSwing(engine::SequenceHandle& sequence) {
 void StageAnimator::AddSetDown(engine::SequenceHandle& sequence) {
     Step(sequence, 16, [this] {
         magnet->SetActive(true);
-        if (Car* car = CurrentCar()) {
+        if (Car* car = StaticHelper::CurrentCar()) {
             PlaceMagnetAbove(CurrentSpawnPosition(), MagnetOffset(*car));
         }
         Play(magnetDown);
@@ -301,7 +300,7 @@ void StageAnimator::AddSetDown(engine::SequenceHandle& sequence) {
     Step(sequence, 17);
     sequence.Append(MagnetMoveBy(-MAGNET_TOP_HEIGHT, MAGNET_DOWN_DURATION, engine::Ease::OutCubic));
     Step(sequence, 18, [this] {
-        if (Car* car = CurrentCar()) {
+        if (Car* car = StaticHelper::CurrentCar()) {
             ReleaseCar(*car);
             Play(magnetReleaseCar);
             LockSprings(*car, false);
@@ -324,7 +323,7 @@ void StageAnimator::StopTransition() {
     }
     sequence_.Kill();
     step_ = 0;
-    if (Car* car = CurrentCar(); car && magnet && car->transform().IsChildOf(magnet->transform())) {
+    if (Car* car = StaticHelper::CurrentCar(); car && magnet && car->transform().IsChildOf(magnet->transform())) {
         ReleaseCar(*car);
         LockSprings(*car, false);
     }

@@ -57,7 +57,7 @@ void TutorialController::LateUpdate() {
         return;
     }
     const LevelController* levels = StaticHelper::levelController;
-    currentCar = StaticHelper::player ? StaticHelper::player->currentCar : nullptr;
+    currentCar = StaticHelper::CurrentCar();
     level = levels ? levels->level : -1;
     if (levels && levels->currentLevel) {
         stage = levels->currentLevel->stageNumber;

@@ -63,13 +63,13 @@ bool ClosestSnowArrow::ShouldShowArrow() const {
     if (closestDistance == NO_SNOW) {
         return false;
     }
-    const Car* car = PickupContext::CurrentCar();
+    const Car* car = StaticHelper::CurrentCar();
     return car && car->IsMoving();
 }
 
 // The car may have been replaced since the last look, so it is asked for every time.
 bool ClosestSnowArrow::TakeReferencePoint() {
-    Car* car = PickupContext::CurrentCar();
+    Car* car = StaticHelper::CurrentCar();
     referencePoint = car ? &car->transform() : nullptr;
     return referencePoint != nullptr;
 }

@@ -56,7 +56,7 @@ bool CoinSpawner::MaySpawnFieldCoin() const {
     if (PickupContext::LevelIndex() <= 0) {
         return false;
     }
-    const Car* car = PickupContext::CurrentCar();
+    const Car* car = StaticHelper::CurrentCar();
     if (!car || !car->IsMoving()) {
         return false;
     }
@@ -105,7 +105,7 @@ void CoinSpawner::SpawnCoin(const glm::vec3& position) {
         return;
     }
     Book({coin});
-    const Car* car = PickupContext::CurrentCar();
+    const Car* car = StaticHelper::CurrentCar();
     const glm::vec3 carVelocity = car && car->_body ? car->_body->velocity() : glm::vec3(0.0f);
     coin->AnimateSpawn(carVelocity * CAR_VELOCITY_SHARE);
     if (spawnParticles) {
@@ -118,7 +118,7 @@ void CoinSpawner::SpawnCoin(const glm::vec3& position) {
 }
 
 void CoinSpawner::SpawnCoinNearCar() {
-    const Car* car = PickupContext::CurrentCar();
+    const Car* car = StaticHelper::CurrentCar();
     if (!car) {
         engine::Log::Warning("SpawnCoinNearCar: there is no car to spawn a coin near");
         return;

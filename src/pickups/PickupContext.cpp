@@ -23,7 +23,6 @@ bool PickupContext::IsSpecialLevel() {
     return level && level->specialLevel;
 }
 
-Car* PickupContext::CurrentCar() { return StaticHelper::player ? StaticHelper::player->currentCar : nullptr; }
 
 Stage* PickupContext::CurrentStage() {
     const Level* level = CurrentLevel();

@@ -1,6 +1,5 @@
 #pragma once
 
-class Car;
 class Stage;
 
 // What the pickups need to know of the game in play, read through the scene registry.
@@ -9,8 +8,6 @@ public:
     // The zero-based index of the normal level; 0 when no level is in play.
     static int LevelIndex();
     static bool IsSpecialLevel();
-    // The car being driven, if any.
-    static Car* CurrentCar();
     // The stage in play, if any.
     static Stage* CurrentStage();
 };

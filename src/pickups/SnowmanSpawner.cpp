@@ -53,7 +53,7 @@ bool SnowmanSpawner::MaySpawn() const {
     if (!field || field->GetRemainingObjects() <= MIN_REMAINING_SNOW) {
         return false;
     }
-    const Car* car = PickupContext::CurrentCar();
+    const Car* car = StaticHelper::CurrentCar();
     return car && car->IsMoving();
 }
 
@@ -75,7 +75,7 @@ void SnowmanSpawner::Handle_OnGrassDestroyed(const glm::vec3& position) {
 }
 
 void SnowmanSpawner::SpawnNearCar() {
-    const Car* car = PickupContext::CurrentCar();
+    const Car* car = StaticHelper::CurrentCar();
     if (!car) {
         engine::Log::Warning("SpawnNearCar: there is no car to spawn a snowman near");
         return;

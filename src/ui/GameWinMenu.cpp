@@ -72,7 +72,6 @@ constexpr float STAGE_MARKER_TIME = 0.25f;
 GameController* Game() { return StaticHelper::gameController; }
 CarUnlockSystem* Cars() { return StaticHelper::carUnlockSystem; }
 
-Car* CurrentCar() { return StaticHelper::player ? StaticHelper::player->currentCar : nullptr; }
 
 Stage* CurrentStage() {
     const LevelController* controller = StaticHelper::levelController;
@@ -449,14 +448,14 @@ void GameWinMenu::TurnToRest() {
         engine::Tweens().KillByTarget(&stage->podium->transform());
         RotateToRest(stage->podium->transform(), TURN_TO_REST_TIME);
     }
-    if (Car* car = CurrentCar()) {
+    if (Car* car = StaticHelper::CurrentCar()) {
         engine::Tweens().KillByTarget(&car->transform());
         RotateToRest(car->transform(), TURN_TO_REST_TIME);
     }
 }
 
 void GameWinMenu::ShakeCar() {
-    Car* car = CurrentCar();
+    Car* car = StaticHelper::CurrentCar();
     if (!car) {
         return;
     }
@@ -476,13 +475,13 @@ void GameWinMenu::ShakeCar() {
 // The car comes back one tier up, pops to size and turns on its podium again.
 void GameWinMenu::RebuildCar() {
     engine::Tweens().KillByTag(CAR_SHAKE_TAG);
-    if (Car* old = CurrentCar()) {
+    if (Car* old = StaticHelper::CurrentCar()) {
         engine::Tweens().KillByTarget(&old->transform());
     }
     if (StaticHelper::player) {
         StaticHelper::player->ReloadCar();
     }
-    if (Car* car = CurrentCar()) {
+    if (Car* car = StaticHelper::CurrentCar()) {
         car->finished = true;  // the rebuilt car stays on its podium until the next level
         engine::Transform& t = car->transform();
         t.SetLocalScale(glm::vec3(REBUILT_CAR_SCALE));
