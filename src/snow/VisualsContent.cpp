@@ -224,10 +224,12 @@ void ReadHitEffect(PrefabFields& fields, GrassVisual& look) {
         return;
     }
     std::vector<std::string> problems;
-    look.hitEffect = SoundEffect::Read(*found, look.name + ".hitEffect", problems);
+    std::vector<std::string> lost;
+    look.hitEffect = SoundEffect::Read(*found, look.name + ".hitEffect", problems, &lost);
     for (const std::string& problem : problems) {
         fields.Error("hitEffect", problem);
     }
+    SoundEffect::ReportLostClips(look.hitEffect->name, lost);
 }
 
 }  // namespace

@@ -161,6 +161,17 @@ std::shared_ptr<SoundEffect> SoundEffect::Read(const nlohmann::json& record, std
     return effect;
 }
 
+void SoundEffect::ReportLostClips(const std::string& effectName, const std::vector<std::string>& lostClips) {
+    if (lostClips.empty()) {
+        return;
+    }
+    std::string text;
+    for (const std::string& lost : lostClips) {
+        text += (text.empty() ? "" : "; ") + lost;
+    }
+    engine::Log::Error("sound effect " + effectName + ": " + text + "; only those clips stay silent");
+}
+
 engine::AudioClipPtr SoundEffect::LoadClip(const std::string& clipName, std::string& problem) {
     engine::AudioClipLibrary& library = engine::AudioClipLibrary::Content();
     if (library.FileOf(clipName).empty()) {

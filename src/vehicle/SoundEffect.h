@@ -56,6 +56,8 @@ public:
     static std::shared_ptr<SoundEffect> Read(const nlohmann::json& record, std::string name,
                                              std::vector<std::string>& problems,
                                              std::vector<std::string>* lostClips = nullptr);
+    // One error naming the effect and the clips `Read` left out, when there are any.
+    static void ReportLostClips(const std::string& effectName, const std::vector<std::string>& lostClips);
     // A content sound by name; none, with the reason in `problem`, when it is missing or unreadable.
     static engine::AudioClipPtr LoadClip(const std::string& clipName, std::string& problem);
 

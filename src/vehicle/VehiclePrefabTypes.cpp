@@ -72,10 +72,12 @@ SoundEffectPtr ReadSoundEffect(GameObject& object, PrefabFields& f, const char* 
         return nullptr;
     }
     std::vector<std::string> problems;
-    SoundEffectPtr effect = SoundEffect::Read(*record, object.name() + "." + name, problems);
+    std::vector<std::string> lost;
+    SoundEffectPtr effect = SoundEffect::Read(*record, object.name() + "." + name, problems, &lost);
     for (const std::string& problem : problems) {
         f.Error(name, problem);
     }
+    SoundEffect::ReportLostClips(effect->name, lost);
     return problems.empty() ? effect : nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,31 @@ using testing_support::GameProcess;
 constexpr double kPoll = 0.5;         // game seconds between two looks at the state
 constexpr double kTimeLimit = 200.0;  // game seconds the first stage may take
 
-// The game under the bot on the shipped content copied into `folder`, `damaged` (a file of it) garbage.
+// The game under the bot on the shipped content copied into `folder`, the `damaged` files of it garbage.
 class DamagedContent : public ::testing::Test {
 protected:
-    void Start(const std::string& damaged) {
+    void Start(const std::vector<std::string>& damaged) {
         const auto content = folder.Path() / "content";
         std::filesystem::copy(engine::Paths::ContentDir(), content, std::filesystem::copy_options::recursive);
-        folder.Write(std::filesystem::path("content") / damaged, "{\"not\": [\"what it should be");
+        for (const std::string& file : damaged) {
+            folder.Write(std::filesystem::path("content") / file, "{\"not\": [\"what it should be");
+        }
         std::filesystem::create_directories(folder.Path() / "data");
         game = std::make_unique<GameProcess>(folder.Path() / "data",
                                              std::vector<std::string>{"--content", content.string(), "--autoplay"});
+    }
+
+    // The bot clears the first stage in time.
+    void ExpectAStageCleared() {
+        nlohmann::json state;
+        int cleared = 0;
+        double played = 0.0;
+        for (; played < kTimeLimit && cleared < 1; played += kPoll) {
+            game->Send({{"cmd", "seconds"}, {"s", kPoll}});
+            state = game->State({"autoplay", "snow"});
+            cleared = state["autoplay"].is_object() ? state["autoplay"].value("stagesCleared", 0) : 0;
+        }
+        EXPECT_GE(cleared, 1) << "after " << played << " s: " << state.dump();
     }
 
     ScratchFolder folder;
@@ -33,7 +49,8 @@ protected:
 };
 
 TEST_F(DamagedContent, AnUnreadableClipSilencesOnlyThatClip) {
-    Start("sounds/car_start.wav");
+    // The crash and snow-cut clips are also named by every car and every snow look.
+    Start({"sounds/car_start.wav", "sounds/crash_light.wav", "sounds/snow_cut_normal_1.wav"});
     game->Send({{"cmd", "seconds"}, {"s", 3}});
     const nlohmann::json sounds = game->State({"sounds"})["sounds"];
     std::set<std::string> playing;
@@ -45,21 +62,14 @@ TEST_F(DamagedContent, AnUnreadableClipSilencesOnlyThatClip) {
     for (const nlohmann::json& play : sounds["history"]) {
         EXPECT_NE(play["clip"], "car_start") << sounds.dump();
     }
+    ExpectAStageCleared();
 }
 
 TEST_F(DamagedContent, ADamagedMaterialLibraryStillGivesAStageTheBotClears) {
-    Start("materials.json");
+    Start({"materials.json"});
     game->Send({{"cmd", "seconds"}, {"s", 3}});
     EXPECT_GT(game->State({"render"})["render"]["instancedDrawCalls"].get<int>(), 0) << "the snow field is drawn";
-    nlohmann::json state;
-    int cleared = 0;
-    double played = 0.0;
-    for (; played < kTimeLimit && cleared < 1; played += kPoll) {
-        game->Send({{"cmd", "seconds"}, {"s", kPoll}});
-        state = game->State({"autoplay", "snow"});
-        cleared = state["autoplay"].is_object() ? state["autoplay"].value("stagesCleared", 0) : 0;
-    }
-    EXPECT_GE(cleared, 1) << "after " << played << " s: " << state.dump();
+    ExpectAStageCleared();
 }
 
 }  // namespace
