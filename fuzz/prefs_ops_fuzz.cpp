@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto model = std::make_unique<engine::MemoryPreferenceStore>();
     {
         engine::SqlitePreferenceStore store(file);
-        FuzzCheck(store.IsPersistent(), "a fresh store file opens");
+        FuzzCheck(store.Saving(), "a fresh store file opens");
         while (in.remaining_bytes() > 0) {
             Apply(in, store, *model);
         }
