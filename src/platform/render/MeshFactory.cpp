@@ -41,9 +41,14 @@ std::vector<float> RoundedLines(float half, float radius, int segments) {
 // one another in content keep their exact common plane.
 constexpr float kLongestWholeFace = 8.0f;
 constexpr float kLongestCell = 2.0f;
+// A face from a bad file (huge, infinite) gets longer cells instead of an unbounded count.
+constexpr float kMostCells = 256.0f;
 
 int Cells(float length) {
-    return length > kLongestWholeFace ? static_cast<int>(std::ceil(length / kLongestCell)) : 1;
+    if (!(length > kLongestWholeFace)) {  // NaN included
+        return 1;
+    }
+    return static_cast<int>(std::min(std::ceil(length / kLongestCell), kMostCells));
 }
 
 // The face from centre - u - v to centre + u + v as a grid of cells, its uvs running 0..1 across it.

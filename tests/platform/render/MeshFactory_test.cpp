@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// Long faces are cut into cells; a size no content has (huge, infinite, not a number) must still give a
+// bounded mesh instead of an overflowing cell count.
+TEST(MeshFactoryBox, LongFacesAreCutIntoABoundedNumberOfCells) {
+    EXPECT_EQ(MeshFactory::Box({2, 1, 3})->triangleCount(), 12);
+    EXPECT_EQ(MeshFactory::Box({20, 1, 1})->triangleCount(), 2 * (2 * 10 + 2 * 10 + 2));
+    const float huge[] = {1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (float size : huge) {
+        const auto mesh = MeshFactory::Box({size, 1, 1});
+        EXPECT_GE(mesh->triangleCount(), 12) << size;  // every face has its cells
+        EXPECT_LE(mesh->triangleCount(), 2 * (4 * 256 + 2)) << size;
+    }
+}
 
 TEST(Mesh, ValidateNamesMismatchedArraysAndIndicesPastTheEnd) {
     Mesh mesh("broken");
