@@ -284,7 +284,10 @@ bool SqlitePreferenceStore::CheckFile(OpenFailure& failure) {
     SqliteStatement check(db_, "PRAGMA integrity_check");
     int code = check.Valid() ? check.Step() : check.PrepareCode();
     if (code != SQLITE_ROW) {
-        failure = {code, std::string("integrity check: ") + sqlite3_errmsg(db_), MeansDamagedFile(code)};
+        // A plain error here is a header or schema no SQLite reads ("unsupported file format"): the
+        // file is bad, where a disk or permission fault comes with its own code.
+        const bool damaged = MeansDamagedFile(code) || (code & 0xff) == SQLITE_ERROR;
+        failure = {code, std::string("integrity check: ") + sqlite3_errmsg(db_), damaged};
         return false;
     }
     if (auto verdict = check.ColumnText(0); verdict != "ok") {

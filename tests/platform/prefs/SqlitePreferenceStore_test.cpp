@@ -111,6 +111,15 @@ void FillAndDamage(const fs::path& path) {
     WriteBytes(path, std::string(4096, '\0'), 4096);  // the table's root page
 }
 
+// A database header no SQLite reads: its schema format number is past every known one.
+void UnsupportedFormat(const fs::path& path) {
+    {
+        SqlitePreferenceStore store(path);
+        store.SetInt("LEVEL_NUMBER", 3);
+    }
+    WriteBytes(path, std::string("\0\0\0\x09", 4), 44);
+}
+
 void GarbageWithLeftoverLog(const fs::path& path) {
     WriteBytes(path, "this is not a database, just some bytes that happen to be here");
     WriteBytes(fs::path(path) += "-wal", "a leftover log");
@@ -171,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& path) { RunSql(path, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2);"); }},
         BrokenFile{"SomeoneElsesDatabase",
                    [](const fs::path& path) { RunSql(path, "CREATE TABLE scores (name, points);"); }},
-        BrokenFile{"DamagedPage", FillAndDamage}),
+        BrokenFile{"DamagedPage", FillAndDamage},
+        BrokenFile{"UnsupportedFormat", UnsupportedFormat}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SqlitePreferenceStoreTest, EachRescueGetsItsOwnName) {
