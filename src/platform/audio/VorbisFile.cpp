@@ -1,9 +1,7 @@
 #include "platform/audio/VorbisFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -11,13 +9,7 @@
 namespace engine {
 
 WavReadResult VorbisFile::Read(const std::filesystem::path& path, bool withSamples) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {nullptr, path.string() + ": cannot be opened"};
-    }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return Parse(contents.str(), path.string(), path.stem().string(), withSamples);
+    return ReadSoundFile(path, withSamples, &VorbisFile::Parse);
 }
 
 namespace {

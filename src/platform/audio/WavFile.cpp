@@ -111,14 +111,18 @@ bool WavFile::IsSupportedRate(int frequency) {
     return frequency == 22050 || frequency == 44100 || frequency == 48000;
 }
 
-WavReadResult WavFile::Read(const std::filesystem::path& path, bool withSamples) {
+WavReadResult ReadSoundFile(const std::filesystem::path& path, bool withSamples, SoundParser parse) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return {nullptr, path.string() + ": cannot be opened"};
     }
     std::ostringstream contents;
     contents << in.rdbuf();
-    return Parse(contents.str(), path.string(), path.stem().string(), withSamples);
+    return parse(contents.str(), path.string(), path.stem().string(), withSamples);
+}
+
+WavReadResult WavFile::Read(const std::filesystem::path& path, bool withSamples) {
+    return ReadSoundFile(path, withSamples, &WavFile::Parse);
 }
 
 WavReadResult WavFile::Parse(const std::string& bytes, const std::string& source, std::string clipName,

@@ -13,6 +13,12 @@ struct WavReadResult {
     explicit operator bool() const { return clip != nullptr; }
 };
 
+// Parses a sound file's bytes; `source` names them in error messages.
+using SoundParser = WavReadResult (*)(const std::string& bytes, const std::string& source, std::string clipName,
+                                      bool withSamples);
+// Reads the whole file at `path` and parses it, the clip named after the file's stem.
+WavReadResult ReadSoundFile(const std::filesystem::path& path, bool withSamples, SoundParser parse);
+
 // RIFF/WAVE files with 16-bit PCM samples, mono or stereo, at 22.05, 44.1 or 48 kHz.
 class WavFile {
 public:
