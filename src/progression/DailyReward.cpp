@@ -9,6 +9,7 @@
 #include "platform/time/Time.h"
 #include "progression/CarUnlockSystem.h"
 #include "progression/VessaServerTime.h"
+#include "util/SaturatingInt.h"
 
 void DailyReward::Awake() {
     coinRewards.amount = VessaConfigAccess::GetDailyRewardCoinConfig();
@@ -35,7 +36,7 @@ std::optional<CarUpgrade> DailyReward::GetCarUpgradeToUnlock() const {
         return std::nullopt;
     }
     for (const CarUpgrade& car : cars->GetCarsForUnlockType(UNLOCK_TYPE::Weekly)) {
-        if (car.unlockRequirement == data.lastClaimedCarRequirement + 1) {
+        if (car.unlockRequirement == static_cast<std::int64_t>(data.lastClaimedCarRequirement) + 1) {
             return car;
         }
     }
@@ -116,7 +117,7 @@ void DailyReward::GiveReward(std::int32_t multiplier) {
     const std::int32_t slot = NextRewardIndex();
     const std::optional<CarUpgrade> car = IsLastRewardSlot() ? GetCarUpgradeToUnlock() : std::nullopt;
     if (car) {
-        data.lastClaimedCarRequirement += 1;
+        data.lastClaimedCarRequirement = SaturatingInt::Add(data.lastClaimedCarRequirement, 1);
         OnCarRewarded.Invoke(car->name);
         if (CarUnlockSystem* cars = StaticHelper::carUnlockSystem) {
             cars->UnlockAndSelectCar(car->name, false);
@@ -124,7 +125,8 @@ void DailyReward::GiveReward(std::int32_t multiplier) {
     } else {
         OnCoinsRewarded.Invoke(GetCoinRewardForIndex(slot), multiplier);
     }
-    data.totalRewardsClaimed += 1;
+    // A hand-edited record may hold the top count already.
+    data.totalRewardsClaimed = SaturatingInt::Add(data.totalRewardsClaimed, 1);
 }
 
 void DailyReward::SaveCurrentTimestamp() { data.lastClaimTimestamp = VessaServerTime::GetLiveServerTime(); }

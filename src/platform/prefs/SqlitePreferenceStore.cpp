@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -296,7 +297,10 @@ bool SqlitePreferenceStore::CheckFile(OpenFailure& failure) {
     }
     check.Reset();
     if (sqlite3_db_readonly(db_, "main") == 1) {
-        failure = {SQLITE_READONLY, "the file is read-only", false};
+        // Writable for the system yet read-only for SQLite: the file's own header forbids writing
+        // (a format version past ours), so the file is foreign, not the disk.
+        const bool headerForbidsWriting = access(path_.c_str(), W_OK) == 0;
+        failure = {SQLITE_READONLY, "the file is read-only", headerForbidsWriting};
         return false;
     }
     return CheckLayout(failure);
