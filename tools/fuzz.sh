@@ -10,7 +10,8 @@
 # A crash fails the run and is kept in BUILD/crashes/TARGET/; the command that replays it is printed.
 # BUILD is build/sanitize unless SNOWSWEEP_FUZZ_BUILD says otherwise. SNOWSWEEP_FUZZ_SEEDS_ONLY=1 starts from
 # the seeds alone and drops what the run adds, so that a short run fuzzes for its time instead of
-# replaying what earlier runs collected.
+# replaying what earlier runs collected. SNOWSWEEP_FUZZ_SEED=N fixes libFuzzer's random seed: the same run
+# then tries the same inputs on every machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${SNOWSWEEP_FUZZ_BUILD:-$root/build/sanitize}
@@ -55,6 +56,8 @@ run_target() {
     rm -rf "$corpus"
   fi
   local program="$build/fuzz/${name}_fuzz"
+  local seed=()
+  [ -z "${SNOWSWEEP_FUZZ_SEED:-}" ] || seed=(-seed="$SNOWSWEEP_FUZZ_SEED")
   mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
   if [ ! -x "$program" ]; then
     echo "fuzz $name: $program is not built" >&2
@@ -62,7 +65,7 @@ run_target() {
   fi
   if UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-       -max_len="$max_len" \
+       -max_len="$max_len" "${seed[@]}" \
        -dict="$root/fuzz/json.dict" \
        -artifact_prefix="$crashes/" "$corpus" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
     echo "fuzz $name: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') inputs" \

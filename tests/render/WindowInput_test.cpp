@@ -39,12 +39,12 @@ TEST(WindowInput, FingersAndTheMouseLandOnTheScreenWhereTheyAreInTheWindow) {
     EXPECT_EQ(touches[1].position, glm::vec2(0.0f, 540.0f)) << "held to the screen's edge";
 
     engine::Input::Reset();
-    SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 640, 100);
-    Landed(window);  // the pointer's move arrives
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
     press.button.button = SDL_BUTTON_LEFT;
     press.button.state = SDL_PRESSED;
+    press.button.x = 640;
+    press.button.y = 100;
     SDL_PushEvent(&press);
     const auto& mouse = Landed(window);
     ASSERT_EQ(mouse.size(), 1u);

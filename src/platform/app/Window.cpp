@@ -104,8 +104,10 @@ bool Window::PollEvents() {
                 if (e.type != SDL_MOUSEMOTION && e.button.which == SDL_TOUCH_MOUSEID) {
                     break;  // real touches arrive as finger events
                 }
-                int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
+                // The event's own position: the pointer may have moved on since it was queued.
+                const bool motion = e.type == SDL_MOUSEMOTION;
+                const int x = motion ? e.motion.x : e.button.x;
+                const int y = motion ? e.motion.y : e.button.y;
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(window_, &ww, &wh);
                 const glm::vec2 pos = Device::Fit().ToScreen(
