@@ -3,7 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
-#include "core/GameController.h"
+#include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "levels/TutorialController.h"
 #include "pickups/ClosestSnowArrow.h"

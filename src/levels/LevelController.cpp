@@ -4,9 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
-#include "core/VessaTracker.h"
+#include "levels/GameController.h"
 #include "levels/Level.h"
 #include "levels/LevelLoaderData.h"
 #include "levels/LevelPodiumConfetti.h"
@@ -23,7 +22,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/DelayedCalls.h"
 #include "platform/tween/TweenManager.h"
+#include "progression/VessaTracker.h"
 #include "snow/VisualsController.h"
+#include "util/TransformExtensions.h"
 #include "vehicle/Audio.h"
 #include "vehicle/AudioManager.h"
 #include "vehicle/CameraController.h"
@@ -31,7 +32,6 @@
 #include "vehicle/CarVisuals.h"
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
-#include "util/TransformExtensions.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelLoaderData.h"
 #include "levels/StageAnimator.h"

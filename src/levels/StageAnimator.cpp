@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/StaticHelper.h"
-#include "core/VessaApp.h"
+#include "levels/AdPlacement.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "levels/Stage.h"
@@ -244,7 +244,7 @@ void StageAnimator::AddCameraSwing(engine::SequenceHandle& sequence) {
         Play(cameraTransition);
         if (StaticHelper::levelController &&
             StaticHelper::levelController->level >= VessaConfigAccess::GetInterstitialEnableLevel()) {
-            engine::Ads().ShowInterstitial(VessaApp::AD_INTERSTITIAL_STAGE_COMPLETE);
+            engine::Ads().ShowInterstitial(AdPlacement::AD_INTERSTITIAL_STAGE_COMPLETE);
         }
     });
     Step(sequence, 9);

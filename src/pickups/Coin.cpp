@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"

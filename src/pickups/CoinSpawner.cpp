@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/ChanceByDifficulty.h"
 #include "pickups/ClearedSnowSubscription.h"

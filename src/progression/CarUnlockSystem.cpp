@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "core/VessaTracker.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/records/JsonRecord.h"
+#include "progression/VessaTracker.h"
 
 namespace {
 

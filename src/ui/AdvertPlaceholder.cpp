@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/TimeScaleController.h"
 #include "platform/ads/AdService.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/TimeScaleController.h"
 #include "ui/UIFactory.h"
 
 namespace {

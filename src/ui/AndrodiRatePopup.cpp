@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "core/StaticHelper.h"
-#include "core/VessaTracker.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "progression/CarUnlockSystem.h"
+#include "progression/VessaTracker.h"
 #include "ui/AndroidRateStar.h"
 #include "ui/CarPreview.h"
 #include "ui/UIButton.h"

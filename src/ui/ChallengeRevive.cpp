@@ -1,19 +1,19 @@
 #include "ui/ChallengeRevive.h"
 
-#include "core/VessaApp.h"
+#include "levels/AdPlacement.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/ads/AdService.h"
 
 bool ChallengeRevive::Available() {
-    return engine::Ads().IsRewardedVideoAvailable(VessaApp::AD_VIDEO_CHALLENGE_RESPAWN);
+    return engine::Ads().IsRewardedVideoAvailable(AdPlacement::AD_VIDEO_CHALLENGE_RESPAWN);
 }
 
 void ChallengeRevive::Offer(std::function<void()> play) {
     if (!Available()) {
         return;
     }
-    engine::Ads().ShowRewardedVideo(VessaApp::AD_VIDEO_CHALLENGE_RESPAWN, [play = std::move(play)](bool watched) {
+    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_CHALLENGE_RESPAWN, [play = std::move(play)](bool watched) {
         if (!watched) {
             return;
         }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "platform/device/Device.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

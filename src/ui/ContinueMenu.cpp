@@ -5,8 +5,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/physics/Rigidbody.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
-#include "core/VessaApp.h"
+#include "levels/AdPlacement.h"
+#include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/CoinSpawner.h"
@@ -72,7 +72,7 @@ void CustomizeMenu::RefreshExtraCoins() {
 
 void CustomizeMenu::RefreshFreeCoinsButton() {
     if (bottomUI) {
-        bottomUI->SetFreeCoinsButtonAvailable(engine::Ads().IsRewardedVideoAvailable(VessaApp::AD_VIDEO_EXTRA_COINS));
+        bottomUI->SetFreeCoinsButtonAvailable(engine::Ads().IsRewardedVideoAvailable(AdPlacement::AD_VIDEO_EXTRA_COINS));
     }
 }
 
@@ -271,11 +271,11 @@ void CustomizeMenu::CelebrateUnlock() {
 }
 
 void CustomizeMenu::OnAdForCoins() {
-    if (!engine::Ads().IsRewardedVideoAvailable(VessaApp::AD_VIDEO_EXTRA_COINS)) {
+    if (!engine::Ads().IsRewardedVideoAvailable(AdPlacement::AD_VIDEO_EXTRA_COINS)) {
         return;
     }
     const std::int32_t coins = extraCoins;
-    engine::Ads().ShowRewardedVideo(VessaApp::AD_VIDEO_EXTRA_COINS, [coins](bool watched) {
+    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_EXTRA_COINS, [coins](bool watched) {
         if (watched && StaticHelper::coinSpawner) {
             StaticHelper::coinSpawner->SpawnUICoins(coins, MAX_VISUAL_COINS);
         }

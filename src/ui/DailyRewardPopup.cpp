@@ -1,7 +1,7 @@
 #include "ui/DailyRewardPopup.h"
 
 #include "core/StaticHelper.h"
-#include "core/VessaApp.h"
+#include "levels/AdPlacement.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/CoinSpawner.h"
 #include "platform/ads/AdService.h"
@@ -45,7 +45,7 @@ void SetInteractable(engine::GameObject* button, bool on) {
 
 }  // namespace
 
-bool DailyRewardPopup::IsVideoReady() { return engine::Ads().IsRewardedVideoAvailable(VessaApp::AD_VIDEO_DAILY_REWARD); }
+bool DailyRewardPopup::IsVideoReady() { return engine::Ads().IsRewardedVideoAvailable(AdPlacement::AD_VIDEO_DAILY_REWARD); }
 
 int DailyRewardPopup::CurrentSlot() {
     return StaticHelper::dailyReward ? StaticHelper::dailyReward->NextRewardIndex() : 0;
@@ -250,7 +250,7 @@ void DailyRewardPopup::OnClaimWithAdButton() {
         }
         return;
     }
-    engine::Ads().ShowRewardedVideo(VessaApp::AD_VIDEO_DAILY_REWARD, [](bool watched) {
+    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_DAILY_REWARD, [](bool watched) {
         if (StaticHelper::dailyReward) {
             StaticHelper::dailyReward->ClaimCurrentReward(watched ? VIDEO_MULTIPLIER : 1);
         }

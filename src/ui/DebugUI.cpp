@@ -6,9 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
-#include "core/TimeScaleController.h"
+#include "levels/GameController.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "levels/Stage.h"
@@ -27,6 +26,7 @@
 #include "snow/GrassVisual.h"
 #include "snow/VisualsController.h"
 #include "ui/DebugUISlider.h"
+#include "ui/TimeScaleController.h"
 #include "ui/UIButton.h"
 #include "ui/UIDirector.h"
 #include "util/TransformDeepChildExtension.h"

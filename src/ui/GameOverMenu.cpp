@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
-#include "core/VessaApp.h"
+#include "levels/AdPlacement.h"
+#include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/ads/AdService.h"
@@ -140,7 +140,7 @@ void GameOverMenu::Hide(bool with_animation) {
 // The level moves first, so the advert rule sees the level that comes next.
 void GameOverMenu::RequestInterstitial() {
     if (UILevel::Index() >= VessaConfigAccess::GetInterstitialEnableLevel()) {
-        engine::Ads().ShowInterstitial(VessaApp::AD_INTERSTITIAL_GAME_OVER);
+        engine::Ads().ShowInterstitial(AdPlacement::AD_INTERSTITIAL_GAME_OVER);
     }
 }
 

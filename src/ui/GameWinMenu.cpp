@@ -5,9 +5,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
-#include "core/VessaApp.h"
+#include "levels/AdPlacement.h"
+#include "levels/GameController.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "levels/LevelPodiumConfetti.h"
@@ -42,10 +42,10 @@
 #include "ui/UISound.h"
 #include "ui/UIText.h"
 #include "util/TransformDeepChildExtension.h"
+#include "util/TransformExtensions.h"
 #include "vehicle/Car.h"
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
-#include "util/TransformExtensions.h"
 
 namespace {
 
@@ -262,7 +262,7 @@ void GameWinMenu::ShowUpgradeView() {
 // The level index is still the one just completed.
 bool GameWinMenu::UpgradeOffered() const {
     const CarUnlockSystem* cars = Cars();
-    return cars && cars->CanUpgradeSelectedCar() && engine::Ads().IsRewardedVideoAvailable(VessaApp::AD_VIDEO_UPGRADE_CAR) &&
+    return cars && cars->CanUpgradeSelectedCar() && engine::Ads().IsRewardedVideoAvailable(AdPlacement::AD_VIDEO_UPGRADE_CAR) &&
            UILevel::Index() + 1 >= VessaConfigAccess::GetUpgradeAvailableFromLevel();
 }
 
@@ -387,7 +387,7 @@ engine::Transform* GameWinMenu::UpgradeButtonParent() const {
 
 void GameWinMenu::OnUpgradeButton() {
     UISound::Play(&Audio::uiClick);
-    engine::Ads().ShowRewardedVideo(VessaApp::AD_VIDEO_UPGRADE_CAR, [this](bool watched) {
+    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_UPGRADE_CAR, [this](bool watched) {
         if (watched) {
             DidWatchUpgradeVideo();
         } else {
@@ -623,7 +623,7 @@ void GameWinMenu::StopUpgradeShow() {
 // The level index is read after the move: it is the level that comes next.
 void GameWinMenu::RequestLevelCompletedInterstitial() {
     if (UILevel::Index() >= VessaConfigAccess::GetInterstitialEnableLevel()) {
-        engine::Ads().ShowInterstitial(VessaApp::AD_INTERSTITIAL_LEVEL_COMPLETED);
+        engine::Ads().ShowInterstitial(AdPlacement::AD_INTERSTITIAL_LEVEL_COMPLETED);
     }
 }
 

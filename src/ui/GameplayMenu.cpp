@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "levels/TutorialController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"

@@ -1,7 +1,7 @@
 #include "ui/PauseMenu.h"
 
-#include "core/TimeScaleController.h"
 #include "platform/audio/AudioSystem.h"
+#include "ui/TimeScaleController.h"
 
 void PauseMenu::Show(bool) {
     UIPanel::Show(false);

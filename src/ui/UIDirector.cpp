@@ -1,19 +1,18 @@
 #include "ui/UIDirector.h"
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "pickups/Coin.h"
-#include "platform/ui/CanvasGroup.h"
-#include "progression/DailyReward.h"
-#include "vehicle/Player.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiInspector.h"
+#include "progression/DailyReward.h"
+#include "ui/AndrodiRatePopup.h"
 #include "ui/ChallengeBeginPopup.h"
 #include "ui/ChallengeGoalPopup.h"
 #include "ui/ChallengeStartPopup.h"
-#include "ui/AndrodiRatePopup.h"
 #include "ui/CoinsHud.h"
 #include "ui/ContinueMenu.h"
 #include "ui/CustomizeMenu.h"
@@ -26,6 +25,7 @@
 #include "ui/PauseMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/UIPanel.h"
+#include "vehicle/Player.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "platform/scene/Scene.h"
 #include "ui/DebugUI.h"

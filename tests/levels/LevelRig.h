@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameController.h"
 #include "core/GamePrefabTypes.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "levels/LevelLoaderData.h"

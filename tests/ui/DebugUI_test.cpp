@@ -5,7 +5,6 @@
 
 #include "UIRig.h"
 #include "core/StaticHelper.h"
-#include "core/TimeScaleController.h"
 #include "pickups/PickupChances.h"
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +17,7 @@
 #include "ui/DebugUI.h"
 #include "ui/DebugUILayout.h"
 #include "ui/DebugUISlider.h"
+#include "ui/TimeScaleController.h"
 #include "util/DisableIfReleaseBuild.h"
 
 namespace {

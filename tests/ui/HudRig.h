@@ -2,8 +2,8 @@
 #include <string>
 
 #include "MenuRig.h"
-#include "core/GameController.h"
 #include "core/StaticHelper.h"
+#include "levels/GameController.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "platform/ui/CanvasGroup.h"

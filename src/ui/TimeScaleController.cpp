@@ -1,4 +1,4 @@
-#include "core/TimeScaleController.h"
+#include "ui/TimeScaleController.h"
 
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"

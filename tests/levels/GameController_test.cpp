@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/VessaApp.h"
+#include "levels/AdPlacement.h"
 #include "levels/LevelRig.h"
 #include "levels/TutorialController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
-#include "support/LogCapture.h"
 #include "platform/time/Clock.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -111,11 +111,11 @@ TEST_F(GameControllerTest, TheDeathDecision) {
 }
 
 TEST_F(GameControllerTest, TheFirstContinueOfALevelHasItsOwnVideo) {
-    EXPECT_STREQ(game->ContinuePlacement(), VessaApp::AD_VIDEO_CONTINUE_GAME);
+    EXPECT_STREQ(game->ContinuePlacement(), AdPlacement::AD_VIDEO_CONTINUE_GAME);
     Start(1);
     game->Respawn();
     EXPECT_EQ(game->continuesAvailable, 1);
-    EXPECT_STREQ(game->ContinuePlacement(), VessaApp::AD_VIDEO_CONTINUE_GAME_TWO);
+    EXPECT_STREQ(game->ContinuePlacement(), AdPlacement::AD_VIDEO_CONTINUE_GAME_TWO);
     game->NextLevel();
     EXPECT_EQ(game->continuesAvailable, 2) << "a new level restores the continues";
 }

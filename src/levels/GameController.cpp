@@ -1,11 +1,10 @@
-#include "core/GameController.h"
+#include "levels/GameController.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/StaticHelper.h"
-#include "core/VessaApp.h"
-#include "core/VessaTracker.h"
+#include "levels/AdPlacement.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 #include "levels/Stage.h"
@@ -22,6 +21,7 @@
 #include "platform/scene/Euler.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DelayedCalls.h"
+#include "progression/VessaTracker.h"
 #include "snow/GrassController.h"
 #include "snow/VisualsController.h"
 #include "util/SaturatingInt.h"
@@ -171,8 +171,8 @@ bool GameController::ContinueAllowed() const {
 }
 
 const char* GameController::ContinuePlacement() const {
-    return continuesAvailable == maxContinuesAvailable ? VessaApp::AD_VIDEO_CONTINUE_GAME
-                                                       : VessaApp::AD_VIDEO_CONTINUE_GAME_TWO;
+    return continuesAvailable == maxContinuesAvailable ? AdPlacement::AD_VIDEO_CONTINUE_GAME
+                                                       : AdPlacement::AD_VIDEO_CONTINUE_GAME_TWO;
 }
 
 void GameController::OnPlayerDie() {

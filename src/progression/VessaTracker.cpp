@@ -1,4 +1,4 @@
-#include "core/VessaTracker.h"
+#include "progression/VessaTracker.h"
 
 #include <string>
 
