@@ -40,6 +40,19 @@ void Fill(T*& entry, T* found, const char* name, std::vector<std::string>& missi
 
 }  // namespace
 
+void StaticHelper::Link() {
+    if (gameController && !gameController->levelController) {
+        gameController->levelController = levelController;
+    }
+    if (grassController && coinSpawner) {
+        grassController->OnLookApplied.Subscribe(
+            [coins = coinSpawner](float spacing) { coins->SetGrassDensityMultiplier(spacing); });
+    }
+    if (uiDirector) {
+        uiDirector->Connect();
+    }
+}
+
 std::vector<std::string> StaticHelper::Wire(engine::Scene& scene) {
     std::vector<std::string> missing;
     Fill(gameController, scene.FindFirstObjectOfType<GameController>(), "gameController", missing);
@@ -56,12 +69,7 @@ std::vector<std::string> StaticHelper::Wire(engine::Scene& scene) {
     Fill(dailyReward, scene.FindFirstObjectOfType<DailyReward>(), "dailyReward", missing);
     // The testers' menu sits closed on a root of its own.
     Fill(debugUI, FindOnRoots<DebugUI>(scene), "debugUI", missing);
-    if (gameController && !gameController->levelController) {
-        gameController->levelController = levelController;
-    }
-    if (uiDirector) {
-        uiDirector->Connect();
-    }
+    Link();
     return missing;
 }
 

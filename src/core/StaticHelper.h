@@ -53,4 +53,8 @@ public:
 
     // Which entries are filled, for the automation driver.
     static nlohmann::ordered_json StateJson();
+
+private:
+    // Hands the filled entries to each other: the references each object needs and the events it raises.
+    static void Link();
 };

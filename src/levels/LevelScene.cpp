@@ -14,8 +14,8 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Scene.h"
+#include "snow/Audio.h"
 #include "snow/GrassController.h"
-#include "vehicle/Audio.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/SequenceHandle.h"
 #include "platform/tween/TweenHandle.h"
-#include "vehicle/SoundEffect.h"
+#include "snow/SoundEffect.h"
 
 namespace engine {
 class Camera;

@@ -14,7 +14,7 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "vehicle/Audio.h"
+#include "snow/Audio.h"
 #include "vehicle/Effects.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/scene/Euler.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/DelayedCalls.h"
-#include "vehicle/Audio.h"
+#include "snow/Audio.h"
 #include "vehicle/Car.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/DelayedCalls.h"
 #include "platform/tween/TweenManager.h"
+#include "snow/Audio.h"
 #include "snow/GrassController.h"
 #include "snow/GrassDestroyer.h"
-#include "vehicle/Audio.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/DelayedCalls.h"
 #include "platform/tween/TweenManager.h"
+#include "snow/Audio.h"
 #include "snow/GrassController.h"
-#include "vehicle/Audio.h"
 #include "vehicle/Car.h"
 
 void SnowmanSpawner::Awake() { config_probabilities = VessaConfigAccess::GetSnowmanConfig(); }

@@ -4,9 +4,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "snow/Audio.h"
 #include "snow/GrassController.h"
-#include "vehicle/Audio.h"
-#include "vehicle/HapticFeedback.h"
+#include "snow/HapticFeedback.h"
 
 void GrassCutHaptic::Start() {
     auto* field = engine::Scenes().FindFirstObjectOfType<GrassController>();

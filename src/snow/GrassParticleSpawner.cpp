@@ -1,6 +1,5 @@
 #include "snow/GrassParticleSpawner.h"
 
-#include "core/StaticHelper.h"
 #include "platform/log/Log.h"
 #include "platform/render/EmitParams.h"
 #include "platform/render/ParticleSystem.h"
@@ -10,8 +9,7 @@
 #include "snow/GrassController.h"
 
 void GrassParticleSpawner::Start() {
-    field_ = StaticHelper::grassController ? StaticHelper::grassController
-                                           : engine::Scenes().FindFirstObjectOfType<GrassController>();
+    field_ = engine::Scenes().FindFirstObjectOfType<GrassController>();
     if (!field_) {
         engine::Log::Warning("GrassParticleSpawner on \"" + gameObject().name() +
                              "\": no GrassController in the loaded scenes; cleared snow will not burst");

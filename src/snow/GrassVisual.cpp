@@ -1,22 +1,17 @@
 #include "snow/GrassVisual.h"
 
-#include "core/StaticHelper.h"
-#include "pickups/CoinSpawner.h"
 #include "platform/log/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "snow/Audio.h"
 #include "snow/GrassController.h"
 #include "snow/GrassParticleSpawner.h"
-#include "vehicle/Audio.h"
 
 namespace {
 
-GrassController* SnowField() {
-    return StaticHelper::grassController ? StaticHelper::grassController
-                                         : engine::Scenes().FindFirstObjectOfType<GrassController>();
-}
+GrassController* SnowField() { return engine::Scenes().FindFirstObjectOfType<GrassController>(); }
 
 // The spawner's effect goes with its object, unless that object is the spawner's own.
 void DestroyEffect(engine::ParticleSystem& effect, const GrassParticleSpawner& spawner) {
@@ -44,9 +39,6 @@ void GrassVisual::Apply() const {
                              "\": no GrassParticleSpawner in the loaded scenes; the snow bursts keep their look");
     }
     ApplyHitEffect();
-    if (CoinSpawner* coins = StaticHelper::coinSpawner) {
-        coins->SetGrassDensityMultiplier(distance);
-    }
 }
 
 void GrassVisual::ApplyAndRespawn() const {
@@ -65,6 +57,7 @@ void GrassVisual::ApplyToField(GrassController& field) const {
     field.randomScale = randomScale;
     field.randomRotation = randomRotation;
     field.rotation = rotation;
+    field.OnLookApplied.Invoke(distance);
 }
 
 void GrassVisual::ApplyToParticleSpawner(GrassParticleSpawner& spawner) const {

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "snow/ParticleInstance.h"
-#include "vehicle/SoundEffect.h"
+#include "snow/SoundEffect.h"
 
 namespace engine {
 class GameObject;

@@ -7,10 +7,10 @@
 #include "core/StaticHelper.h"
 #include "platform/time/DelayedCalls.h"
 #include "progression/CarUnlockSystem.h"
+#include "snow/HapticFeedback.h"
 #include "ui/CarMenuItem.h"
 #include "ui/CustomizeMenu.h"
 #include "ui/UISound.h"
-#include "vehicle/HapticFeedback.h"
 
 void CarMenuPage::SetPageData(const CarUnlockPage& cup, std::int32_t pageid) {
     data = cup;

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "progression/CarUnlockSystem.h"
 #include "progression/UnlockOffers.h"
+#include "snow/HapticFeedback.h"
 #include "ui/CarMenuItem.h"
 #include "ui/CarMenuPage.h"
 #include "ui/CarPreview.h"
@@ -29,7 +30,6 @@
 #include "ui/UIObjects.h"
 #include "ui/UISound.h"
 #include "ui/UITint.h"
-#include "vehicle/HapticFeedback.h"
 #include "vehicle/Player.h"
 
 namespace {

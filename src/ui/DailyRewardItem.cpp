@@ -8,11 +8,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "snow/HapticFeedback.h"
 #include "ui/CarPreview.h"
 #include "ui/UIObjects.h"
 #include "ui/UISound.h"
 #include "ui/UITint.h"
-#include "vehicle/HapticFeedback.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "vehicle/Audio.h"
+#include "snow/Audio.h"
 
 // Plays one of the sound catalogue's roles, when the catalogue is still there.
 class UISound {

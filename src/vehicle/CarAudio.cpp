@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "vehicle/AudioManager.h"
+#include "snow/AudioManager.h"
 #include "vehicle/Car.h"
 
 void CarAudio::Awake() {

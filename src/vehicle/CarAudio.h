@@ -3,7 +3,7 @@
 #include "platform/render/FreshOnCopy.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/TweenHandle.h"
-#include "vehicle/SoundEffect.h"
+#include "snow/SoundEffect.h"
 
 class Car;
 namespace engine {

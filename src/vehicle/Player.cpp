@@ -14,8 +14,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/EventSystem.h"
+#include "snow/Audio.h"
 #include "snow/GrassController.h"
-#include "vehicle/Audio.h"
+#include "snow/HapticFeedback.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/Car.h"
@@ -23,7 +24,6 @@
 #include "vehicle/CarTemplates.h"
 #include "vehicle/CarVisuals.h"
 #include "vehicle/Effects.h"
-#include "vehicle/HapticFeedback.h"
 
 namespace {
 

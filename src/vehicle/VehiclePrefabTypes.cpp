@@ -9,10 +9,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/resources/PrefabReader.h"
+#include "snow/SoundEffect.h"
 #include "vehicle/Car.h"
 #include "vehicle/CarAudio.h"
 #include "vehicle/CarVisuals.h"
-#include "vehicle/SoundEffect.h"
 #include "vehicle/Springy.h"
 #include "vehicle/UpgradeCarEffect.h"
 

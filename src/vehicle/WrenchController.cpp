@@ -3,7 +3,7 @@
 #include "platform/scene/Euler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
-#include "vehicle/Audio.h"
+#include "snow/Audio.h"
 
 namespace {
 

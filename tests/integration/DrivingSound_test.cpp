@@ -18,9 +18,9 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "snow/Audio.h"
+#include "snow/AudioManager.h"
 #include "support/ScratchFolder.h"
-#include "vehicle/Audio.h"
-#include "vehicle/AudioManager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/time/Time.h"
+#include "snow/AudioRig.h"
 #include "snow/GrassController.h"
 #include "snow/GrassCutHaptic.h"
 #include "snow/SnowStage.h"
-#include "vehicle/AudioRig.h"
 
 namespace {
 

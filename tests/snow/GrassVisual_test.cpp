@@ -11,10 +11,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Euler.h"
 #include "platform/scene/GameObject.h"
+#include "snow/AudioRig.h"
 #include "snow/GrassController.h"
 #include "snow/GrassParticleSpawner.h"
 #include "snow/SnowStage.h"
-#include "vehicle/AudioRig.h"
 
 namespace {
 

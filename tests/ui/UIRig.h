@@ -12,10 +12,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "snow/Audio.h"
+#include "snow/AudioManager.h"
 #include "support/GameDataTest.h"
 #include "ui/UIPanel.h"
-#include "vehicle/Audio.h"
-#include "vehicle/AudioManager.h"
 
 // A running scene with a 1080 × 1920 canvas on a 540 × 960 screen, frames of the real loop, and an event
 // system that tests feed pointer events to. The sound singletons start fresh in every test.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vehicle/AudioRig.h"
+#include "snow/AudioRig.h"
 #include "vehicle/Car.h"
 #include "vehicle/CarAudio.h"
 

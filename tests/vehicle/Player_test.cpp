@@ -8,14 +8,14 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/TrailRenderer.h"
-#include "vehicle/Audio.h"
-#include "vehicle/AudioManager.h"
+#include "snow/Audio.h"
+#include "snow/AudioManager.h"
+#include "support/LogCapture.h"
 #include "vehicle/CarAudio.h"
 #include "vehicle/CarRig.h"
 #include "vehicle/CarVisuals.h"
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
-#include "support/LogCapture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "vehicle/Audio.h"
-#include "vehicle/AudioManager.h"
+#include "snow/Audio.h"
+#include "snow/AudioManager.h"
 #include "vehicle/WrenchController.h"
 
 namespace {

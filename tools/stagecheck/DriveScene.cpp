@@ -9,8 +9,8 @@
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenManager.h"
-#include "vehicle/Audio.h"
-#include "vehicle/AudioManager.h"
+#include "snow/Audio.h"
+#include "snow/AudioManager.h"
 #include "vehicle/Effects.h"
 
 namespace {

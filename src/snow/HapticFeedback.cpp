@@ -1,4 +1,4 @@
-#include "vehicle/HapticFeedback.h"
+#include "snow/HapticFeedback.h"
 
 #include "persistence/PersistentData.h"
 #include "platform/device/Device.h"

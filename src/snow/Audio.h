@@ -4,8 +4,8 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/events/Event.h"
+#include "snow/SoundEffect.h"
 #include "util/Singleton.h"
-#include "vehicle/SoundEffect.h"
 
 namespace engine {
 class AudioSource;

@@ -1,4 +1,4 @@
-#include "vehicle/Audio.h"
+#include "snow/Audio.h"
 
 #include <array>
 #include <fstream>
@@ -13,7 +13,7 @@
 #include "platform/records/JsonText.h"
 #include "platform/resources/Paths.h"
 #include "platform/scene/SceneManager.h"
-#include "vehicle/AudioManager.h"
+#include "snow/AudioManager.h"
 
 namespace {
 

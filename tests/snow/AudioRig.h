@@ -13,10 +13,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/DelayedCalls.h"
 #include "platform/tween/TweenManager.h"
+#include "snow/Audio.h"
+#include "snow/AudioManager.h"
+#include "snow/SoundEffect.h"
 #include "support/GameDataTest.h"
-#include "vehicle/Audio.h"
-#include "vehicle/AudioManager.h"
-#include "vehicle/SoundEffect.h"
 
 // A loaded scene run through the real frame loop with the silent audio backend, which still keeps
 // every voice's position and state. The audio singletons start fresh in every test.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "snow/AudioRig.h"
 #include "support/LogCapture.h"
-#include "vehicle/AudioRig.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/time/Time.h"
-#include "vehicle/AudioRig.h"
+#include "snow/AudioRig.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "persistence/PersistentData.h"
 #include "platform/resources/Paths.h"
+#include "snow/AudioRig.h"
 #include "support/LogCapture.h"
 #include "support/ScratchFolder.h"
-#include "vehicle/AudioRig.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vehicle/AudioManager.h"
+#include "snow/AudioManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
-#include "vehicle/SoundEffect.h"
+#include "snow/SoundEffect.h"
 
 namespace {
 

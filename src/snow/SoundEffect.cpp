@@ -1,4 +1,4 @@
-#include "vehicle/SoundEffect.h"
+#include "snow/SoundEffect.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include "platform/random/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "vehicle/AudioManager.h"
+#include "snow/AudioManager.h"
 
 namespace {
 
