@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
+#include "ui/UITint.h"
 
 void UIColor::Start() {
     if (!target) {
@@ -11,12 +12,5 @@ void UIColor::Start() {
     if (!target) {
         return;
     }
-    engine::Graphic* g = target;
-    *animation_ = engine::Tweens()
-                     .To([g] { return g->color; }, [g](const glm::vec4& c) { g->color = c; }, targetColor, duration)
-                     .SetEase(ease)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetTarget(g);
+    *animation_ = UITint::To(*target, targetColor, duration).SetEase(ease).SetLoops(-1, engine::LoopType::Yoyo);
 }
-
-void UIColor::RemapReferences(const engine::ObjectMap& map) { target = map.Remap(target); }

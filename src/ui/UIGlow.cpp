@@ -4,6 +4,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "ui/UITint.h"
 
 void UIGlow::Start() {
     if (!target) {
@@ -14,12 +15,7 @@ void UIGlow::Start() {
                           .To([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, targetAlpha, duration)
                           .SetTarget(g);
     } else if (engine::Graphic* graphic = target) {
-        *animation_ = engine::Tweens()
-                          .To([graphic] { return graphic->color.a; }, [graphic](float a) { graphic->color.a = a; },
-                              targetAlpha, duration)
-                          .SetTarget(graphic);
+        *animation_ = UITint::Alpha(*graphic, targetAlpha, duration);
     }
     animation_->SetEase(ease).SetLoops(-1, engine::LoopType::Yoyo);
 }
-
-void UIGlow::RemapReferences(const engine::ObjectMap& map) { target = map.Remap(target); }

@@ -16,5 +16,3 @@ void UIGrow::Grow() {
                       .SetAutoKill(false)
                       .SetTarget(&t);
 }
-
-void UIGrow::RemapReferences(const engine::ObjectMap& map) { target = map.Remap(target); }

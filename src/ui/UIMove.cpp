@@ -18,5 +18,3 @@ void UIMove::Start() {
                       .SetLoops(-1, engine::LoopType::Restart)
                       .SetTarget(&t);
 }
-
-void UIMove::RemapReferences(const engine::ObjectMap& map) { target = map.Remap(target); }

@@ -1,7 +1,9 @@
 #include "platform/resources/ComponentReaders.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
@@ -75,19 +77,25 @@ engine::RigidbodyConstraints ReadConstraints(PrefabFields& fields) {
     return constraints;
 }
 
+// Reads one field into a component's property; an absent field keeps the component's own value.
+template <typename C, typename Get, typename Set>
+void ReadInto(PrefabFields& f, const char* name, C& component, Get get, Set set) {
+    std::remove_cvref_t<std::invoke_result_t<Get, C&>> value = std::invoke(get, component);
+    f.Read(name, value);
+    std::invoke(set, component, value);
+}
+
 void ReadRigidbody(GameObject& object, PrefabFields& f) {
-    auto& body = object.AddComponent<engine::Rigidbody>();
-    float mass = body.mass(), drag = body.drag(), angularDrag = body.angularDrag();
-    bool gravity = body.useGravity(), kinematic = body.isKinematic();
-    glm::vec3 centerOfMass = body.centerOfMass();
-    auto detection = body.collisionDetectionMode();
-    f.Read("mass", mass);
-    f.Read("drag", drag);
-    f.Read("angularDrag", angularDrag);
-    f.Read("useGravity", gravity);
-    f.Read("isKinematic", kinematic);
-    f.Read("centerOfMass", centerOfMass);
+    using engine::Rigidbody;
+    auto& body = object.AddComponent<Rigidbody>();
+    ReadInto(f, "mass", body, &Rigidbody::mass, &Rigidbody::SetMass);
+    ReadInto(f, "drag", body, &Rigidbody::drag, &Rigidbody::SetDrag);
+    ReadInto(f, "angularDrag", body, &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag);
+    ReadInto(f, "useGravity", body, &Rigidbody::useGravity, &Rigidbody::SetUseGravity);
+    ReadInto(f, "isKinematic", body, &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic);
+    ReadInto(f, "centerOfMass", body, &Rigidbody::centerOfMass, &Rigidbody::SetCenterOfMass);
     using engine::CollisionDetectionMode;
+    auto detection = body.collisionDetectionMode();
     ReadChoice(f, "collisionDetection",
                std::map<std::string, CollisionDetectionMode>{
                    {"Discrete", CollisionDetectionMode::Discrete},
@@ -95,26 +103,53 @@ void ReadRigidbody(GameObject& object, PrefabFields& f) {
                    {"ContinuousDynamic", CollisionDetectionMode::ContinuousDynamic},
                    {"ContinuousSpeculative", CollisionDetectionMode::ContinuousSpeculative}},
                detection);
-    body.SetMass(mass);
-    body.SetDrag(drag);
-    body.SetAngularDrag(angularDrag);
-    body.SetUseGravity(gravity);
-    body.SetIsKinematic(kinematic);
-    body.SetCenterOfMass(centerOfMass);
     body.SetCollisionDetectionMode(detection);
     body.SetConstraints(ReadConstraints(f));
 }
 
-// The fields every collider shares.
-void ReadColliderBase(engine::Collider& collider, PrefabFields& f) {
-    bool trigger = collider.isTrigger(), enabled = collider.enabled();
-    glm::vec3 center = collider.center();
-    f.Read("isTrigger", trigger);
-    f.Read("center", center);
-    f.Read("enabled", enabled);
-    collider.SetIsTrigger(trigger);
-    collider.SetCenter(center);
-    collider.SetEnabled(enabled);
+// Adds a collider of kind C with the fields every collider shares; the caller reads the shape's own.
+template <typename C>
+C& AddCollider(GameObject& object, PrefabFields& f) {
+    using engine::Collider;
+    auto& collider = object.AddComponent<C>();
+    ReadInto<Collider>(f, "isTrigger", collider, &Collider::isTrigger, &Collider::SetIsTrigger);
+    ReadInto<Collider>(f, "center", collider, &Collider::center, &Collider::SetCenter);
+    ReadInto<Collider>(f, "enabled", collider, &Collider::enabled, &Collider::SetEnabled);
+    return collider;
+}
+
+void ReadBoxCollider(GameObject& object, PrefabFields& f) {
+    using engine::BoxCollider;
+    auto& box = AddCollider<BoxCollider>(object, f);
+    ReadInto(f, "size", box, &BoxCollider::size, &BoxCollider::SetSize);
+}
+
+void ReadSphereCollider(GameObject& object, PrefabFields& f) {
+    using engine::SphereCollider;
+    auto& sphere = AddCollider<SphereCollider>(object, f);
+    ReadInto(f, "radius", sphere, &SphereCollider::radius, &SphereCollider::SetRadius);
+}
+
+void ReadCapsuleCollider(GameObject& object, PrefabFields& f) {
+    using engine::CapsuleCollider;
+    auto& capsule = AddCollider<CapsuleCollider>(object, f);
+    ReadInto(f, "radius", capsule, &CapsuleCollider::radius, &CapsuleCollider::SetRadius);
+    ReadInto(f, "height", capsule, &CapsuleCollider::height, &CapsuleCollider::SetHeight);
+    ReadInto(f, "direction", capsule, &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
+}
+
+void ReadCylinderCollider(GameObject& object, PrefabFields& f) {
+    using engine::CylinderCollider;
+    auto& cylinder = AddCollider<CylinderCollider>(object, f);
+    ReadInto(f, "radius", cylinder, &CylinderCollider::radius, &CylinderCollider::SetRadius);
+    ReadInto(f, "height", cylinder, &CylinderCollider::height, &CylinderCollider::SetHeight);
+}
+
+void ReadMeshCollider(GameObject& object, PrefabFields& f) {
+    auto& mesh = AddCollider<engine::MeshCollider>(object, f);
+    std::vector<glm::vec3> vertices;
+    f.Read("vertices", vertices);
+    mesh.SetVertices(std::move(vertices));
 }
 
 // A named material of the library ("material": "Ground"), shared with every renderer that names it, or a
@@ -347,48 +382,11 @@ void ComponentReaders::Register() {
 void ComponentReaders::RegisterPhysics() {
     using engine::PrefabReader;
     PrefabReader::RegisterComponent("Rigidbody", ReadRigidbody);
-    PrefabReader::RegisterComponent("BoxCollider", [](GameObject& o, PrefabFields& f) {
-        auto& box = o.AddComponent<engine::BoxCollider>();
-        ReadColliderBase(box, f);
-        glm::vec3 size = box.size();
-        f.Read("size", size);
-        box.SetSize(size);
-    });
-    PrefabReader::RegisterComponent("SphereCollider", [](GameObject& o, PrefabFields& f) {
-        auto& sphere = o.AddComponent<engine::SphereCollider>();
-        ReadColliderBase(sphere, f);
-        float radius = sphere.radius();
-        f.Read("radius", radius);
-        sphere.SetRadius(radius);
-    });
-    PrefabReader::RegisterComponent("CapsuleCollider", [](GameObject& o, PrefabFields& f) {
-        auto& capsule = o.AddComponent<engine::CapsuleCollider>();
-        ReadColliderBase(capsule, f);
-        float radius = capsule.radius(), height = capsule.height();
-        int direction = capsule.direction();
-        f.Read("radius", radius);
-        f.Read("height", height);
-        f.Read("direction", direction);
-        capsule.SetRadius(radius);
-        capsule.SetHeight(height);
-        capsule.SetDirection(direction);
-    });
-    PrefabReader::RegisterComponent("CylinderCollider", [](GameObject& o, PrefabFields& f) {
-        auto& cylinder = o.AddComponent<engine::CylinderCollider>();
-        ReadColliderBase(cylinder, f);
-        float radius = cylinder.radius(), height = cylinder.height();
-        f.Read("radius", radius);
-        f.Read("height", height);
-        cylinder.SetRadius(radius);
-        cylinder.SetHeight(height);
-    });
-    PrefabReader::RegisterComponent("MeshCollider", [](GameObject& o, PrefabFields& f) {
-        auto& mesh = o.AddComponent<engine::MeshCollider>();
-        ReadColliderBase(mesh, f);
-        std::vector<glm::vec3> vertices;
-        f.Read("vertices", vertices);
-        mesh.SetVertices(std::move(vertices));
-    });
+    PrefabReader::RegisterComponent("BoxCollider", ReadBoxCollider);
+    PrefabReader::RegisterComponent("SphereCollider", ReadSphereCollider);
+    PrefabReader::RegisterComponent("CapsuleCollider", ReadCapsuleCollider);
+    PrefabReader::RegisterComponent("CylinderCollider", ReadCylinderCollider);
+    PrefabReader::RegisterComponent("MeshCollider", ReadMeshCollider);
 }
 
 void ComponentReaders::RegisterRendering() {
