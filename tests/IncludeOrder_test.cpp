@@ -35,10 +35,6 @@ const std::set<std::string> kExceptions = {
     "progression -> core/StaticHelper.h",
     "progression -> levels/LevelController.h",
     "ui -> core/StaticHelper.h",
-    "vehicle -> core/StaticHelper.h",
-    "vehicle -> levels/LevelController.h",
-    "vehicle -> progression/CarCatalogue.h",
-    "vehicle -> progression/CarUnlockSystem.h",
 };
 
 // The place of a folder in the order, or -1 for a name that is none of them.

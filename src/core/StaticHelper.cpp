@@ -9,6 +9,7 @@
 #include "pickups/ClosestSnowArrow.h"
 #include "pickups/CoinSpawner.h"
 #include "pickups/SnowmanSpawner.h"
+#include "progression/CarTemplates.h"
 #include "progression/CarUnlockSystem.h"
 #include "progression/DailyReward.h"
 #include "snow/GrassController.h"
@@ -43,6 +44,13 @@ void Fill(T*& entry, T* found, const char* name, std::vector<std::string>& missi
 void StaticHelper::Link() {
     if (gameController && !gameController->levelController) {
         gameController->levelController = levelController;
+    }
+    if (player) {
+        player->snowField = grassController;
+        player->selectedCar = [collection = carUnlockSystem] { return CarTemplates::Selected(collection); };
+        if (levelController) {
+            player->OnLevelFailed.Wire([levels = levelController] { levels->OnLevelFailed(); });
+        }
     }
     if (grassController && coinSpawner) {
         grassController->OnLookApplied.Subscribe(

@@ -2,8 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/StaticHelper.h"
-#include "levels/LevelController.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -21,7 +19,6 @@
 #include "vehicle/CameraFollow.h"
 #include "vehicle/Car.h"
 #include "vehicle/CarAudio.h"
-#include "vehicle/CarTemplates.h"
 #include "vehicle/CarVisuals.h"
 #include "vehicle/Effects.h"
 
@@ -85,7 +82,11 @@ bool Player::InstantiateSelected() {
         currentCar = nullptr;
         currentCarVisuals = nullptr;
     }
-    CarToLoad = CarTemplates::Selected();
+    if (!selectedCar) {
+        engine::Log::Error("Player on \"" + gameObject().name() + "\": no car template was handed to it; it drives none");
+        return false;
+    }
+    CarToLoad = selectedCar();
     if (!CarToLoad) {
         return false;
     }
@@ -133,8 +134,8 @@ void Player::AttachCamera() {
 }
 
 void Player::ClearDestroyers() {
-    if (StaticHelper::grassController) {
-        StaticHelper::grassController->destroyers.clear();
+    if (snowField) {
+        snowField->destroyers.clear();
     }
 }
 
@@ -189,7 +190,7 @@ void Player::CheckFall() {
         return;
     }
     if (currentCar->transform().position().y <= FALL_HEIGHT) {
-        ReportLevelFailed();
+        OnLevelFailed.Invoke();
         currentCar->dead = true;
         SetFollow(false);  // the camera stays while the car drops away
     }
@@ -266,7 +267,7 @@ void Player::OnPlayerDied(const engine::Collision& with) {
     if (!currentCar->dead) {
         const glm::vec3 point = with.contacts.empty() ? currentCar->transform().position() : with.contacts.front().point;
         ShowCrash(point);
-        ReportLevelFailed();
+        OnLevelFailed.Invoke();
         if (camera_) {
             camera_->Shake(0.5f, 0.7f, 25, 90.0f);
             camera_->ShakeOrthograpicSize({3.0f, 0.3f, 25, 90.0f});
@@ -298,12 +299,6 @@ void Player::ShowCrash(const glm::vec3& point) {
 
 void Player::HandleCarTrigger(engine::Collider& other) {
     engine::Log::Message("car entered trigger tagged " + other.gameObject().tag());
-}
-
-void Player::ReportLevelFailed() {
-    if (StaticHelper::levelController) {
-        StaticHelper::levelController->OnLevelFailed();
-    }
 }
 
 nlohmann::json Player::StateJson() const {

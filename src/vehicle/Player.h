@@ -1,14 +1,18 @@
 #pragma once
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/events/Event.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
+#include "util/WiredEvent.h"
 
 class Car;
 class CarVisuals;
 class CameraController;
+class GrassController;
 namespace engine {
 class Collider;
 class GameObject;
@@ -28,6 +32,11 @@ public:
     const engine::GameObject* CarToLoad = nullptr;
     // Raised every frame the car is under way.
     engine::Event<> OnCarDriving;
+    // Raised when the car is lost (fallen off or crashed): the level is failed.
+    WiredEvent<> OnLevelFailed;
+    // Handed by the wiring step: the template of the car to drive, and the snow field its car clears.
+    std::function<const engine::GameObject*()> selectedCar;
+    GrassController* snowField = nullptr;
     // Set while the customize menu shows: a car landing behind the shop makes no sound.
     bool landSilently = false;
 
@@ -57,7 +66,6 @@ private:
     void OnObstacleHit(const engine::Collision& with, float speed);
     void OnPlayerDied(const engine::Collision& with);
     void ShowCrash(const glm::vec3& point);
-    void ReportLevelFailed();
     void SetFollow(bool on);
 
     CameraController* camera_ = nullptr;

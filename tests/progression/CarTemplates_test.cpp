@@ -1,4 +1,4 @@
-#include "vehicle/CarTemplates.h"
+#include "progression/CarTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ protected:
         collection = &object.AddComponent<CarUnlockSystem>();
         CarCatalogue::Content().ApplyTo(*collection);
         object.SetActive(true);
-        StaticHelper::Wire(scene());
         player = &scene().CreateObject("Player").AddComponent<Player>();
+        StaticHelper::Wire(scene());
         spawn = &scene().CreateObject("Spawn");
         spawn->transform().SetPosition({2, 0.5f, 3});
     }
@@ -61,8 +61,7 @@ TEST_F(PlayerCarTest, ThePlayerBuildsTheSelectedCarAtItsDrivenTier) {
     EXPECT_NE(player->currentCar->transform().Find("CarBase/Stripes"), nullptr) << "the tier's own parts";
     EXPECT_NEAR(glm::distance(player->currentCar->transform().position(), placed), 0.0f, 1e-3f);
 
-    StaticHelper::Clear();
-    EXPECT_EQ(CarTemplates::Selected(), CarCatalogue::Content().cars.front().carTiers.front())
+    EXPECT_EQ(CarTemplates::Selected(nullptr), CarCatalogue::Content().cars.front().carTiers.front())
         << "without a collection: the catalogue's first car";
 }
 

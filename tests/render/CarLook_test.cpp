@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GamePrefabTypes.h"
+#include "core/StaticHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -69,6 +70,7 @@ protected:
         ground.AddComponent<engine::MeshRenderer>(engine::MeshFactory::Box({60, 1, 60}), material);
     }
     void TearDown() override {
+        StaticHelper::Clear();
         engine::Scenes().UnloadAll();
         engine::Physics().Reset();
         engine::Tweens().KillAll();
@@ -129,6 +131,7 @@ protected:
         GameObject& spawn = scene().CreateObject("SpawnPoint");
         spawn.transform().SetPosition(spawnPoint);
         auto& player = scene().CreateObject("Player").AddComponent<Player>();
+        StaticHelper::Wire(scene());
         player.SpawnAt(spawn.transform());
         Frames(60);  // drops onto the ground, lands and settles
         return player;

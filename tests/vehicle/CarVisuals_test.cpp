@@ -9,8 +9,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/Euler.h"
+#include "progression/CarTemplates.h"
 #include "vehicle/CarRig.h"
-#include "vehicle/CarTemplates.h"
 #include "vehicle/CarVisuals.h"
 #include "vehicle/Springy.h"
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         CarRig::SetUp();
         GamePrefabTypes::Register();
-        const GameObject* bean = CarTemplates::Selected();
+        const GameObject* bean = CarTemplates::Selected(nullptr);
         ASSERT_NE(bean, nullptr);
         object = &scene().Instantiate(*bean);
         object->transform().SetPosition({0, 0.3f, 0});

@@ -1,12 +1,11 @@
-#include "vehicle/CarTemplates.h"
+#include "progression/CarTemplates.h"
 
-#include "core/StaticHelper.h"
 #include "platform/log/Log.h"
 #include "progression/CarCatalogue.h"
 #include "progression/CarUnlockSystem.h"
 
-const engine::GameObject* CarTemplates::Selected() {
-    if (CarUnlockSystem* collection = StaticHelper::carUnlockSystem) {
+const engine::GameObject* CarTemplates::Selected(CarUnlockSystem* collection) {
+    if (collection) {
         return collection->GetSelectedCar();
     }
     const auto& cars = CarCatalogue::Content().cars;
