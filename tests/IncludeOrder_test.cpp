@@ -32,8 +32,6 @@ const std::set<std::string> kExceptions = {
     "pickups -> levels/LevelController.h",
     "pickups -> levels/LevelLoaderData.h",
     "pickups -> levels/Stage.h",
-    "progression -> core/StaticHelper.h",
-    "progression -> levels/LevelController.h",
     "ui -> core/StaticHelper.h",
 };
 

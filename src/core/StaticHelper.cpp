@@ -52,6 +52,9 @@ void StaticHelper::Link() {
             player->OnLevelFailed.Wire([levels = levelController] { levels->OnLevelFailed(); });
         }
     }
+    if (dailyReward) {
+        dailyReward->collection = carUnlockSystem;
+    }
     if (grassController && coinSpawner) {
         grassController->OnLookApplied.Subscribe(
             [coins = coinSpawner](float spacing) { coins->SetGrassDensityMultiplier(spacing); });

@@ -1,6 +1,5 @@
 #include "progression/CarUnlockPage.h"
 
-#include "core/StaticHelper.h"
 #include "persistence/VessaConfigAccess.h"
 #include "progression/CarUnlockSystem.h"
 
@@ -25,12 +24,11 @@ PriceRule RuleFor(std::int32_t pageId, std::int32_t owned) {
 
 }  // namespace
 
-std::int32_t CarUnlockPage::GetPrice(std::int32_t pageId) const {
+std::int32_t CarUnlockPage::GetPrice(std::int32_t pageId, const CarUnlockSystem* collection) const {
     if (pageId != 0 && pageId != 1) {
         return 0;
     }
-    const CarUnlockSystem* system = StaticHelper::carUnlockSystem;
-    const PriceRule rule = RuleFor(pageId, system ? system->GetUnlockedCarCountInPage(pageId) : 0);
+    const PriceRule rule = RuleFor(pageId, collection ? collection->GetUnlockedCarCountInPage(pageId) : 0);
     const std::int32_t price = rule.count * rule.base;
     return rule.cap > 0 && price > rule.cap ? rule.cap : price;
 }

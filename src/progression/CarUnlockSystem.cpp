@@ -479,7 +479,7 @@ nlohmann::ordered_json CarUnlockSystem::StateJson() const {
         }
         const CarUnlockPage& page = pages[static_cast<std::size_t>(id)];
         shop.push_back(nlohmann::ordered_json{{"unlockType", UnlockTypeName(page.unlockType)},
-                                              {"price", page.GetPrice(id)},
+                                              {"price", page.GetPrice(id, this)},
                                               {"locked", GetLockedCarCountInPage(id)},
                                               {"cars", names}});
     }

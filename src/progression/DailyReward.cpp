@@ -1,7 +1,5 @@
 #include "progression/DailyReward.h"
 
-#include "core/StaticHelper.h"
-#include "levels/LevelController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/input/Input.h"
@@ -31,11 +29,10 @@ std::int32_t DailyReward::GetCoinRewardForIndex(std::int32_t index) const {
 }
 
 std::optional<CarUpgrade> DailyReward::GetCarUpgradeToUnlock() const {
-    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
-    if (!cars) {
+    if (!collection) {
         return std::nullopt;
     }
-    for (const CarUpgrade& car : cars->GetCarsForUnlockType(UNLOCK_TYPE::Weekly)) {
+    for (const CarUpgrade& car : collection->GetCarsForUnlockType(UNLOCK_TYPE::Weekly)) {
         if (car.unlockRequirement == static_cast<std::int64_t>(data.lastClaimedCarRequirement) + 1) {
             return car;
         }
@@ -56,8 +53,7 @@ const engine::GameObject* DailyReward::GetCarToBeUnlocked() const {
 bool DailyReward::IsNextRewardCoins() const { return !IsLastRewardSlot() || !IsLastSlotRewardCar(); }
 
 bool DailyReward::AreDailyRewardsEnabled() const {
-    const LevelController* levels = StaticHelper::levelController;
-    return rewardsEnabled && (levels ? levels->level : 0) >= minLevel;
+    return rewardsEnabled && PersistentData::LoadLevelNumber() >= minLevel;
 }
 
 // The server clock of this run only; a cached configuration's time says nothing about now.
@@ -119,8 +115,8 @@ void DailyReward::GiveReward(std::int32_t multiplier) {
     if (car) {
         data.lastClaimedCarRequirement = SaturatingInt::Add(data.lastClaimedCarRequirement, 1);
         OnCarRewarded.Invoke(car->name);
-        if (CarUnlockSystem* cars = StaticHelper::carUnlockSystem) {
-            cars->UnlockAndSelectCar(car->name, false);
+        if (collection) {
+            collection->UnlockAndSelectCar(car->name, false);
         }
     } else {
         OnCoinsRewarded.Invoke(GetCoinRewardForIndex(slot), multiplier);

@@ -15,6 +15,8 @@ namespace engine {
 class GameObject;
 }
 
+class CarUnlockSystem;
+
 // A prize at most once per 20 hours of server time, in a cycle of five slots: four coin amounts and a
 // fifth that hands out the next prize car when one is left, coins otherwise. The offer opens by itself a
 // second after the main menu shows, and only when this run's server time can be trusted.
@@ -54,6 +56,8 @@ public:
     // main menu is not in use.
     std::function<bool()> screenRefusesOffer;  // a screen that takes no offer (the garage) shows
     std::function<bool()> mainMenuInUse;       // the main menu is the screen in use, not fading out
+    // Handed by the wiring step: the collection the prize cars come from.
+    CarUnlockSystem* collection = nullptr;
 
     // The slot (0..4) of the next prize.
     std::int32_t NextRewardIndex() const;

@@ -10,7 +10,7 @@ std::int32_t UnlockOffers::GetUnlockPrice(const CarUnlockSystem& cars, std::int3
     if (!SellsForCoins(cars, pageId)) {
         return current;
     }
-    return cars.pages[static_cast<std::size_t>(pageId)].GetPrice(pageId);
+    return cars.pages[static_cast<std::size_t>(pageId)].GetPrice(pageId, &cars);
 }
 
 bool UnlockOffers::IsUnlockAvailable(const CarUnlockSystem& cars, std::int32_t pageId, std::int32_t price,

@@ -22,7 +22,7 @@ bool CarMenuPage::IsUnlockAvailable() const {
     return cars && cars->GetLockedCarCountInPage(pageId) > 0;
 }
 
-std::int32_t CarMenuPage::GetUnlockPrice() const { return data.GetPrice(pageId); }
+std::int32_t CarMenuPage::GetUnlockPrice() const { return data.GetPrice(pageId, StaticHelper::carUnlockSystem); }
 
 float CarMenuPage::StepTime(int step, int steps) {
     float time = 0.0f;

@@ -294,7 +294,7 @@ TEST_F(CarUnlockSystemTest, PricesGrowWithTheCarsOwnedOnThePageUpToTheirCaps) {
                 ++owned;
             }
         }
-        EXPECT_EQ(system.pages[static_cast<std::size_t>(c.page)].GetPrice(c.page), c.price);
+        EXPECT_EQ(system.pages[static_cast<std::size_t>(c.page)].GetPrice(c.page, &system), c.price);
     }
 }
 
