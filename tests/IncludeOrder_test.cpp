@@ -24,7 +24,6 @@ const std::vector<std::string> kOrder = {"platform",    "util",    "persistence"
 // Edges against the order that are still to go, as "folder -> included header". Each one is removed
 // with the last include that needs it; the test fails on one no file needs any more.
 const std::set<std::string> kExceptions = {
-    "bot -> core/StaticHelper.h",
     "levels -> core/StaticHelper.h",
     "pickups -> core/StaticHelper.h",
     "pickups -> levels/GameController.h",

@@ -5,13 +5,12 @@
 #include <limits>
 
 #include "bot/AutoplayScreens.h"
-#include "core/StaticHelper.h"
+#include "pickups/Snowman.h"
+#include "pickups/SnowmanSpawner.h"
 #include "platform/app/AutomationDriver.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
-#include "pickups/Snowman.h"
-#include "pickups/SnowmanSpawner.h"
 #include "platform/time/Time.h"
 #include "snow/GrassController.h"
 #include "snow/GrassDestroyer.h"
@@ -84,12 +83,12 @@ void AutoplayBot::Update() {
         Steer(0);
         return;
     }
-    screen = AutoplayScreens::Handle(finger_);
+    screen = AutoplayScreens::Handle(finger_, screens);
     if (!screen.empty()) {
         steering = 0;  // the screen's handler has the finger
         return;
     }
-    const GrassController* field = StaticHelper::grassController;
+    const GrassController* field = snowField;
     Car* car = DrivableCar();
     if (field) {
         Follow(*field, car);
@@ -101,8 +100,10 @@ void AutoplayBot::Update() {
     Drive(*car, *field);
 }
 
-Car* AutoplayBot::DrivableCar() {
-    Car* car = StaticHelper::CurrentCar();
+Car* AutoplayBot::CurrentCar() const { return player ? player->currentCar : nullptr; }
+
+Car* AutoplayBot::DrivableCar() const {
+    Car* car = CurrentCar();
     if (!car || car->dead || car->finished || !car->_body || car->_body->isKinematic()) {
         return nullptr;  // none yet, gone, done, or hanging on the magnet
     }
@@ -125,7 +126,7 @@ void AutoplayBot::Follow(const GrassController& field, const Car* car) {
     if (!ground_.Surveyed() && car) {
         SurveyAround(car);
     }
-    const Car* current = StaticHelper::CurrentCar();
+    const Car* current = CurrentCar();
     const bool carLost = current && current->dead;
     if (!counted_ && field.GetTotalObjects() > 0 && field.GetRemainingObjects() <= 0 && !carLost) {
         counted_ = true;
@@ -193,9 +194,8 @@ SteeringPlanner::Situation AutoplayBot::Look(const Car& car, const GrassControll
 }
 
 // A snowman on the field holds the stage open until the plough bursts it.
-std::optional<glm::vec2> AutoplayBot::LiveSnowman() {
-    const SnowmanSpawner* spawner = StaticHelper::snowmanSpawner;
-    const Snowman* snowman = spawner ? spawner->currentSnowman() : nullptr;
+std::optional<glm::vec2> AutoplayBot::LiveSnowman() const {
+    const Snowman* snowman = snowmen ? snowmen->currentSnowman() : nullptr;
     if (!snowman || !snowman->IsAlive()) {
         return std::nullopt;
     }

@@ -15,6 +15,9 @@
 
 class Car;
 class GrassController;
+class Player;
+class SnowmanSpawner;
+class UIDirector;
 
 // Plays the game like a good player, for tests, soak runs and the stage validator: it clears the snow by
 // touching the screen's halves as a finger would, nothing else. It taps a car that waits at its spawn
@@ -40,6 +43,11 @@ public:
     int stagesCleared = 0;
     // The screen handler that had the last frame, empty while driving.
     std::string screen;
+    // Handed by the wiring step: what the bot reads of the scene.
+    const GrassController* snowField = nullptr;
+    const Player* player = nullptr;
+    const SnowmanSpawner* snowmen = nullptr;
+    const UIDirector* screens = nullptr;
 
     nlohmann::json StateJson() const;
 
@@ -58,7 +66,8 @@ private:
     // Metres of the arena around the snow and the car that the ground survey covers.
     static constexpr float SURVEY_MARGIN = 8.0f;
 
-    static Car* DrivableCar();
+    Car* CurrentCar() const;
+    Car* DrivableCar() const;
     static int FramesBetweenLooks();
     // Keeps the snow and ground maps on the current layout and counts a cleared field.
     void Follow(const GrassController& field, const Car* car);
@@ -66,7 +75,7 @@ private:
     void Drive(Car& car, const GrassController& field);
     SteeringPlanner::Situation Look(const Car& car, const GrassController& field);
     void Retarget(const glm::vec2& plough, const glm::vec2& travel, float now);
-    static std::optional<glm::vec2> LiveSnowman();
+    std::optional<glm::vec2> LiveSnowman() const;
     void Steer(int side);
 
     AutoplayFinger finger_;

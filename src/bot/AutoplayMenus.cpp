@@ -6,7 +6,6 @@
 
 #include "bot/AutoplayFinger.h"
 #include "bot/AutoplayScreens.h"
-#include "core/StaticHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -65,8 +64,7 @@ engine::RectTransform* Pressable(const std::vector<const char*>& buttons) {
 
 AutoplayScreens::Handler HandlerFor(const ScreenWay& way) {
     auto shownSince = std::make_shared<double>(-1.0);
-    return [way, shownSince](AutoplayFinger& finger) {
-        const UIDirector* director = StaticHelper::uiDirector;
+    return [way, shownSince](AutoplayFinger& finger, const UIDirector* director) {
         if (!director || director->screen() != way.screen) {
             *shownSince = -1.0;
             return false;

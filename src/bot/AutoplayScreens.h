@@ -5,6 +5,7 @@
 #include <vector>
 
 class AutoplayFinger;
+class UIDirector;
 
 // How the bot gets past the screens that are not the drive itself (menus, popups, the win and
 // continue screens). Each screen registers one handler; every frame the bot asks them in
@@ -12,11 +13,11 @@ class AutoplayFinger;
 //
 // A handler answers true while its screen is showing (and then presses what a good player would,
 // with the finger, e.g. finger.Tap(button centre) unless finger.tapping()), false otherwise. Handlers
-// live longer than a scene: they find their screen anew on every call (through StaticHelper), and
-// keep no pointers into the scene.
+// live longer than a scene: they find their screen anew on every call (through the screen director the
+// bot hands them, null in a scene without screens), and keep no pointers into the scene.
 class AutoplayScreens {
 public:
-    using Handler = std::function<bool(AutoplayFinger& finger)>;
+    using Handler = std::function<bool(AutoplayFinger& finger, const UIDirector* screens)>;
 
     // A second handler under the same name replaces the first.
     static void Register(const std::string& name, Handler handler);
@@ -24,7 +25,7 @@ public:
     static void Clear();
 
     // Asks the handlers in order; the name of the one that took the frame, or empty.
-    static std::string Handle(AutoplayFinger& finger);
+    static std::string Handle(AutoplayFinger& finger, const UIDirector* screens);
 
 private:
     static std::vector<std::pair<std::string, Handler>>& Handlers();

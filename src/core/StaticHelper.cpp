@@ -3,6 +3,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
+#include "bot/AutoplayBot.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "levels/TutorialController.h"
@@ -41,7 +42,7 @@ void Fill(T*& entry, T* found, const char* name, std::vector<std::string>& missi
 
 }  // namespace
 
-void StaticHelper::Link() {
+void StaticHelper::Link(engine::Scene& scene) {
     if (gameController && !gameController->levelController) {
         gameController->levelController = levelController;
     }
@@ -58,6 +59,12 @@ void StaticHelper::Link() {
     if (grassController && coinSpawner) {
         grassController->OnLookApplied.Subscribe(
             [coins = coinSpawner](float spacing) { coins->SetGrassDensityMultiplier(spacing); });
+    }
+    if (AutoplayBot* bot = scene.FindFirstObjectOfType<AutoplayBot>()) {
+        bot->snowField = grassController;
+        bot->player = player;
+        bot->snowmen = snowmanSpawner;
+        bot->screens = uiDirector;
     }
     if (uiDirector) {
         uiDirector->Connect();
@@ -80,7 +87,7 @@ std::vector<std::string> StaticHelper::Wire(engine::Scene& scene) {
     Fill(dailyReward, scene.FindFirstObjectOfType<DailyReward>(), "dailyReward", missing);
     // The testers' menu sits closed on a root of its own.
     Fill(debugUI, FindOnRoots<DebugUI>(scene), "debugUI", missing);
-    Link();
+    Link(scene);
     return missing;
 }
 

@@ -56,5 +56,5 @@ public:
 
 private:
     // Hands the filled entries to each other: the references each object needs and the events it raises.
-    static void Link();
+    static void Link(engine::Scene& scene);
 };

@@ -426,6 +426,7 @@ TEST_F(SteeringPlannerTest, KeepsAFastCarOffTheSideWhereAHoleOrARockIs) {
 
         // And driven by the bot, the car gets past it.
         scene().CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+        StaticHelper::Wire(scene());
         AutoplayBot::SetOn(true);
         Frames(180);
         EXPECT_FALSE(car().dead) << c.name << ": lost at (" << CarAt().x << ", " << CarAt().y << ")";
@@ -484,18 +485,18 @@ TEST(AutoplayScreensTest, TheFirstHandlerWhoseScreenShowsHasTheFrame) {
     AutoplayFinger finger;
     std::vector<std::string> asked;
     bool winShowing = false;
-    AutoplayScreens::Register("Pause", [&](AutoplayFinger&) { asked.push_back("Pause"); return false; });
-    AutoplayScreens::Register("Win", [&](AutoplayFinger&) { asked.push_back("Win"); return winShowing; });
-    AutoplayScreens::Register("Menu", [&](AutoplayFinger&) { asked.push_back("Menu"); return true; });
-    EXPECT_EQ(AutoplayScreens::Handle(finger), "Menu");
+    AutoplayScreens::Register("Pause", [&](AutoplayFinger&, const UIDirector*) { asked.push_back("Pause"); return false; });
+    AutoplayScreens::Register("Win", [&](AutoplayFinger&, const UIDirector*) { asked.push_back("Win"); return winShowing; });
+    AutoplayScreens::Register("Menu", [&](AutoplayFinger&, const UIDirector*) { asked.push_back("Menu"); return true; });
+    EXPECT_EQ(AutoplayScreens::Handle(finger, nullptr), "Menu");
     EXPECT_EQ(asked, (std::vector<std::string>{"Pause", "Win", "Menu"}));
     winShowing = true;
     asked.clear();
-    EXPECT_EQ(AutoplayScreens::Handle(finger), "Win");
+    EXPECT_EQ(AutoplayScreens::Handle(finger, nullptr), "Win");
     EXPECT_EQ(asked, (std::vector<std::string>{"Pause", "Win"}));
-    AutoplayScreens::Register("Win", [&](AutoplayFinger&) { return false; });  // replaced, in its place
+    AutoplayScreens::Register("Win", [&](AutoplayFinger&, const UIDirector*) { return false; });  // replaced, in its place
     AutoplayScreens::Unregister("Menu");
-    EXPECT_EQ(AutoplayScreens::Handle(finger), "");
+    EXPECT_EQ(AutoplayScreens::Handle(finger, nullptr), "");
     AutoplayScreens::Clear();
 }
 
@@ -579,7 +580,7 @@ TEST_F(AutoplayBotTest, KeepsItsFingerOffWhileNoCarCanBeDrivenAndCountsAClearedF
 TEST_F(AutoplayBotTest, LetsAScreenHandlerHaveTheFrameAndItsTapThrough) {
     AutoplayBot::SetOn(true);
     bool menuShowing = true;
-    AutoplayScreens::Register("Menu", [&](AutoplayFinger& finger) {
+    AutoplayScreens::Register("Menu", [&](AutoplayFinger& finger, const UIDirector*) {
         if (!menuShowing) {
             return false;
         }
