@@ -1,8 +1,6 @@
 #include "snow/Audio.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/log/Log.h"
 #include "platform/records/JsonText.h"
+#include "platform/resources/FileBytes.h"
 #include "platform/resources/Paths.h"
 #include "platform/scene/SceneManager.h"
 #include "snow/AudioManager.h"
@@ -30,16 +29,14 @@ bool IsRole(const std::string& name) {
 
 // The whole file as JSON, or none with the reason added to `problems`.
 Json ReadJson(const std::filesystem::path& file, std::vector<std::string>& problems) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::FileBytes::Read(file);
+    if (!text) {
         problems.push_back("cannot be opened");
         return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     Json document;
     std::string error;
-    if (!engine::JsonText::Parse(text.str(), document, error)) {
+    if (!engine::JsonText::Parse(*text, document, error)) {
         problems.push_back("is not valid JSON: " + error);
     }
     return document;

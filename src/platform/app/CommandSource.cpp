@@ -1,10 +1,11 @@
 #include "platform/app/CommandSource.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <thread>
+
+#include "platform/resources/FileBytes.h"
 
 namespace engine {
 
@@ -25,14 +26,12 @@ std::unique_ptr<CommandSource> CommandSource::FromStdin() {
 #endif
 
 std::unique_ptr<CommandSource> CommandSource::FromFile(const std::string& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
+    const std::optional<std::string> text = FileBytes::Read(path);
+    if (!text) {
         error = "cannot read automation script " + path;
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return FromText(text.str());
+    return FromText(*text);
 }
 
 std::unique_ptr<CommandSource> CommandSource::FromText(const std::string& text) {

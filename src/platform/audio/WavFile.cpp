@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <string_view>
+
+#include "platform/resources/FileBytes.h"
 
 namespace engine {
 namespace {
@@ -15,12 +17,12 @@ constexpr std::size_t kRiffHeaderSize = 12;
 constexpr std::size_t kChunkHeaderSize = 8;
 constexpr std::size_t kFmtMinimumSize = 16;
 
-std::uint32_t ReadU32(const std::string& bytes, std::size_t at) {
+std::uint32_t ReadU32(std::string_view bytes, std::size_t at) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-std::uint16_t ReadU16(const std::string& bytes, std::size_t at) {
+std::uint16_t ReadU16(std::string_view bytes, std::size_t at) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
@@ -70,7 +72,7 @@ std::string CheckFormat(const Format& f) {
 }
 
 // Walks the chunks after the RIFF header; fills what it finds.
-std::string ReadChunks(const std::string& bytes, std::optional<Format>& format, std::optional<std::string>& data) {
+std::string ReadChunks(const std::string& bytes, std::optional<Format>& format, std::optional<std::string_view>& data) {
     std::size_t at = kRiffHeaderSize;
     while (at + kChunkHeaderSize <= bytes.size()) {
         const std::string id = bytes.substr(at, 4);
@@ -89,14 +91,14 @@ std::string ReadChunks(const std::string& bytes, std::optional<Format>& format, 
                 return "truncated: the data chunk declares " + std::to_string(size) + " bytes but " +
                        std::to_string(available) + " are present";
             }
-            data = bytes.substr(body, size);
+            data = std::string_view(bytes).substr(body, size);
         }
         at = body + size + (size & 1);  // chunks are padded to an even size
     }
     return {};
 }
 
-std::vector<std::int16_t> DecodeSamples(const std::string& data, int channels) {
+std::vector<std::int16_t> DecodeSamples(std::string_view data, int channels) {
     const std::size_t frameBytes = 2 * static_cast<std::size_t>(channels);
     std::vector<std::int16_t> samples(data.size() / frameBytes * channels);
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -112,13 +114,11 @@ bool WavFile::IsSupportedRate(int frequency) {
 }
 
 WavReadResult ReadSoundFile(const std::filesystem::path& path, bool withSamples, SoundParser parse) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> contents = FileBytes::Read(path);
+    if (!contents) {
         return {nullptr, path.string() + ": cannot be opened"};
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return parse(contents.str(), path.string(), path.stem().string(), withSamples);
+    return parse(*contents, path.string(), path.stem().string(), withSamples);
 }
 
 WavReadResult WavFile::Read(const std::filesystem::path& path, bool withSamples) {
@@ -135,7 +135,7 @@ WavReadResult WavFile::Parse(const std::string& bytes, const std::string& source
         return fail("not a RIFF/WAVE file");
     }
     std::optional<Format> format;
-    std::optional<std::string> data;
+    std::optional<std::string_view> data;
     if (std::string error = ReadChunks(bytes, format, data); !error.empty()) {
         return fail(error);
     }

@@ -3,24 +3,44 @@
 namespace engine {
 namespace {
 
-struct TooDeep {};
+// Whether some container of `text` opens inside kMaxDepth others. Brackets inside strings do not count;
+// for valid JSON the scan follows the strings exactly. One pass over the bytes is far cheaper than the
+// parser's per-value callback.
+bool NestedTooDeep(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;  // the escaped character, a quote included
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 bool JsonText::Parse(std::string_view text, nlohmann::json& value, std::string& error) {
-    using Event = nlohmann::json::parse_event_t;
-    // Depth counts the containers around the one that starts, so the outermost is at depth 0.
-    const auto limit = [](int depth, Event event, nlohmann::json&) {
-        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) {
-            throw TooDeep{};
-        }
-        return true;
-    };
-    try {
-        value = nlohmann::json::parse(text.begin(), text.end(), limit);
-        return true;
-    } catch (const TooDeep&) {
+    if (NestedTooDeep(text, kMaxDepth)) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        value = nullptr;
+        return false;
+    }
+    try {
+        value = nlohmann::json::parse(text.begin(), text.end());
+        return true;
     } catch (const nlohmann::json::exception& e) {  // out_of_range too, for numbers past the double range
         error = e.what();
     }

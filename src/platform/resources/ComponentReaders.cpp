@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -354,12 +355,9 @@ std::shared_ptr<Mesh> ComponentReaders::ReadMesh(PrefabFields& f) {
     };
     // Content repeats its shapes (every tier of every car has four tyres): each is built once and shared,
     // so a mesh read here must never be changed.
-    static std::map<std::string, std::shared_ptr<engine::Mesh>> shared;
-    std::string key = kind;
-    for (float value : {size.x, size.y, size.z, radius, height, rounding}) {
-        key += " " + std::to_string(value);
-    }
-    key += " " + std::to_string(segments) + " " + std::to_string(rings);
+    using MeshKey = std::tuple<std::string, float, float, float, float, float, float, int, int>;
+    static std::map<MeshKey, std::shared_ptr<engine::Mesh>> shared;
+    const MeshKey key{kind, size.x, size.y, size.z, radius, height, rounding, segments, rings};
     if (auto found = shared.find(key); found != shared.end()) {
         return found->second;
     }

@@ -1,22 +1,18 @@
 #include "platform/resources/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/records/JsonText.h"
+#include "platform/resources/FileBytes.h"
 
 namespace engine {
 
 bool JsonFile::Read(const std::filesystem::path& file, nlohmann::json& document, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    const std::optional<std::string> text = FileBytes::Read(file);
+    if (!text) {
         error = "cannot open the file";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string reason;
-    if (!JsonText::Parse(text.str(), document, reason)) {
+    if (!JsonText::Parse(*text, document, reason)) {
         error = "not valid JSON: " + reason;
         return false;
     }

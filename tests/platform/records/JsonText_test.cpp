@@ -24,6 +24,7 @@ TEST(JsonTextTest, NestingUpToTheLimitParsesAndDeeperIsRefusedNamingTheLimit) {
         {"{\"a\":" + Nested(JsonText::kMaxDepth) + "}", false},
         {Nested(100000), false},  // once a stack overflow when written out again
         {"[\"" + std::string(1000, '[') + "\"]", true},  // brackets inside a text do not nest
+        {"[\"\\\"" + std::string(1000, '[') + "\"]", true},  // nor after an escaped quote in it
     };
     for (const Case& c : cases) {
         nlohmann::json value = 1;
