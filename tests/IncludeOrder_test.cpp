@@ -31,7 +31,6 @@ const std::set<std::string> kExceptions = {
     "pickups -> levels/LevelController.h",
     "pickups -> levels/LevelLoaderData.h",
     "pickups -> levels/Stage.h",
-    "ui -> core/StaticHelper.h",
 };
 
 // The place of a folder in the order, or -1 for a name that is none of them.

@@ -66,9 +66,7 @@ void StaticHelper::Link(engine::Scene& scene) {
         bot->snowmen = snowmanSpawner;
         bot->screens = uiDirector;
     }
-    if (uiDirector) {
-        uiDirector->Connect();
-    }
+    ConnectScreens();
 }
 
 std::vector<std::string> StaticHelper::Wire(engine::Scene& scene) {
@@ -91,9 +89,30 @@ std::vector<std::string> StaticHelper::Wire(engine::Scene& scene) {
     return missing;
 }
 
+void StaticHelper::ConnectScreens() {
+    const UIContext context{.gameController = gameController,
+                            .levelController = levelController,
+                            .player = player,
+                            .carUnlockSystem = carUnlockSystem,
+                            .dailyReward = dailyReward,
+                            .coinSpawner = coinSpawner,
+                            .tutorialController = tutorialController,
+                            .visualsController = visualsController,
+                            .grassController = grassController};
+    if (uiDirector) {
+        uiDirector->Connect(context);
+    }
+    if (debugUI) {
+        debugUI->Connect(context, uiDirector);
+    }
+}
+
 Car* StaticHelper::CurrentCar() { return player ? player->currentCar : nullptr; }
 
 void StaticHelper::Clear() {
+    if (uiDirector) {
+        uiDirector->Disconnect();  // while its controllers are still there
+    }
     gameController = nullptr;
     debugUI = nullptr;
     levelController = nullptr;

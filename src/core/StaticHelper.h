@@ -57,4 +57,6 @@ public:
 private:
     // Hands the filled entries to each other: the references each object needs and the events it raises.
     static void Link(engine::Scene& scene);
+    // Hands the filled entries to the screen director and the testers' menu.
+    static void ConnectScreens();
 };

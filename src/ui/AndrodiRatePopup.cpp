@@ -3,7 +3,6 @@
 #include <string>
 #include <tuple>
 
-#include "core/StaticHelper.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -140,7 +139,7 @@ void AndrodiRatePopup::RefreshRateButton() {
 
 // With car switching on, every star is a tier more.
 void AndrodiRatePopup::RefreshCar() {
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = context().carUnlockSystem;
     if (!carPreview || !cars) {
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/StaticHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
 #include "progression/CarUnlockSystem.h"
@@ -41,7 +40,7 @@ void CarMenuItem::InitWithData(const CarUnlock& u) {
 // The tile shows the owned tier's model (the first one while locked). A tile keeps its copy while the
 // model stays the same, so a change of the collection does not rebuild every car of the grid.
 void CarMenuItem::ShowCar() {
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = CustomizeMenu::CarsOf(shop);
     const engine::GameObject* model =
         cars ? cars->GetCar(carUnlockData.name, std::max(carUnlockData.tier, 1)) : nullptr;
     if (!preview) {

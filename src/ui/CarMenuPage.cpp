@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/StaticHelper.h"
 #include "platform/time/DelayedCalls.h"
 #include "progression/CarUnlockSystem.h"
 #include "snow/HapticFeedback.h"
@@ -18,11 +17,11 @@ void CarMenuPage::SetPageData(const CarUnlockPage& cup, std::int32_t pageid) {
 }
 
 bool CarMenuPage::IsUnlockAvailable() const {
-    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    const CarUnlockSystem* cars = CustomizeMenu::CarsOf(shop);
     return cars && cars->GetLockedCarCountInPage(pageId) > 0;
 }
 
-std::int32_t CarMenuPage::GetUnlockPrice() const { return data.GetPrice(pageId, StaticHelper::carUnlockSystem); }
+std::int32_t CarMenuPage::GetUnlockPrice() const { return data.GetPrice(pageId, CustomizeMenu::CarsOf(shop)); }
 
 float CarMenuPage::StepTime(int step, int steps) {
     float time = 0.0f;
@@ -44,7 +43,7 @@ void CarMenuPage::PlayUnlockAnimation(const std::string& carName, std::function<
     std::copy_if(items.begin(), items.end(), std::back_inserter(locked),
                  [](CarMenuItem* t) { return t->carUnlockData.IsLocked(); });
     const auto at = std::find(locked.begin(), locked.end(), *won);
-    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    const CarUnlockSystem* cars = CustomizeMenu::CarsOf(shop);
     const int lockedCount = cars ? cars->GetLockedCarCountInPage(pageId) : 0;
     // A single locked car, or a won car the tiles do not show as locked, needs no walk.
     if (lockedCount <= 1 || at == locked.end()) {

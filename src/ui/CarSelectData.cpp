@@ -1,6 +1,5 @@
 #include "ui/CarSelectData.h"
 
-#include "core/StaticHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "persistence/CarUnlock.h"
@@ -9,9 +8,8 @@
 #include "ui/UIObjects.h"
 #include "ui/UIProgressStars.h"
 
-void CarSelectData::SetCar(const CarUnlock& data) {
+void CarSelectData::SetCar(const CarUnlock& data, const CarUnlockSystem* cars) {
     if (carName) {
-        const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
         const std::string visualName = cars ? cars->GetVisualNameForName(data.name) : "";
         // The visual name stays the car's identifier in analytics; the player reads its localized form.
         carName->text = visualName.empty() ? "" : UIFactory::Localized(visualName);

@@ -2,6 +2,7 @@
 #include "platform/scene/Component.h"
 
 struct CarUnlock;
+class CarUnlockSystem;
 class UIProgressStars;
 
 namespace engine {
@@ -16,7 +17,8 @@ public:
     // The stars and the level label, as the level-complete screen shows them.
     UIProgressStars* stars = nullptr;
 
-    void SetCar(const CarUnlock& data);
+    // The name is the visual name `cars` gives the car (none without a collection).
+    void SetCar(const CarUnlock& data, const CarUnlockSystem* cars);
 
     void RemapReferences(const engine::ObjectMap& map) override;
 };

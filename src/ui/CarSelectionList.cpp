@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/StaticHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -26,7 +25,7 @@ void CarSelectionList::InitList() {
         return;
     }
     initialised = true;
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = CustomizeMenu::CarsOf(owner);
     if (!cars || !PageTarget || !page3x3 || !page2x2 || !tile) {
         return;
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
@@ -41,8 +40,8 @@ void ChallengeBeginPopup::Update() {
 }
 
 void ChallengeBeginPopup::OnStartButton() {
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->SpecialLevel();
+    if (context().gameController) {
+        context().gameController->SpecialLevel();
     }
     if (owner) {
         owner->EnterGameplay(true);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
@@ -87,7 +86,7 @@ void ChallengeStartPopup::OnHomeButton() {
     if (owner) {
         owner->EnterMainMenu(true);
     }
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->BasicLevel();
+    if (context().gameController) {
+        context().gameController->BasicLevel();
     }
 }

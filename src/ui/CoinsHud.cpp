@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "platform/device/Device.h"
 #include "platform/scene/GameObject.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/UILevel.h"
 
 namespace {
 
@@ -20,26 +18,26 @@ constexpr float PULSE_ELASTICITY = 0.2f;
 }  // namespace
 
 void CoinsHud::Start() {
-    if (GameController* game = StaticHelper::gameController) {
+    if (GameController* game = context_.gameController) {
         coinsToken_ = game->OnCoinsChanged.Subscribe([this](int amount) { OnCoinsChanged(amount); });
         shownToken_ = game->OnCoinsShown.Subscribe([this](int amount) { OnCoinsShown(amount); });
     }
     ShowBalance();
-    if (UILevel::Index() + 1 < SHOW_FROM_LEVEL) {
+    if (context_.Level().Index() + 1 < SHOW_FROM_LEVEL) {
         gameObject().SetActive(false);
     }
 }
 
 void CoinsHud::OnDestroy() {
-    if (GameController* game = StaticHelper::gameController; game && coinsToken_) {
+    if (GameController* game = context_.gameController; game && coinsToken_) {
         game->OnCoinsChanged.Unsubscribe(coinsToken_);
         game->OnCoinsShown.Unsubscribe(shownToken_);
     }
 }
 
 void CoinsHud::ShowBalance() {
-    if (amountText && StaticHelper::gameController) {
-        amountText->text = std::to_string(StaticHelper::gameController->ShownCoins());
+    if (amountText && context_.gameController) {
+        amountText->text = std::to_string(context_.gameController->ShownCoins());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/FreshOnCopy.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/TweenHandle.h"
+#include "ui/UIContext.h"
 
 namespace engine {
 class Image;
@@ -23,6 +24,8 @@ public:
     engine::Image* icon = nullptr;
     engine::Text* amountText = nullptr;
 
+    // Takes the scene's controllers before the HUD starts: the balance is the game controller's.
+    void Connect(const UIContext& context) { context_ = context; }
     // `amount` is the signed change; the label shows the controller's balance less the coins still flying.
     void OnCoinsChanged(int amount);
     // Coins reached the counter.
@@ -46,4 +49,5 @@ private:
     engine::FreshOnCopy<engine::TweenHandle> pulse_;
     int coinsToken_ = 0;
     int shownToken_ = 0;
+    UIContext context_;
 };

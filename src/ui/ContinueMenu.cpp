@@ -5,7 +5,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
@@ -25,7 +24,6 @@
 #include "ui/UIDirector.h"
 #include "ui/UIElementFill.h"
 #include "ui/UIFade.h"
-#include "ui/UILevel.h"
 #include "ui/UIModelView.h"
 #include "ui/UIObjects.h"
 #include "ui/UIScale.h"
@@ -108,7 +106,7 @@ void ContinueMenu::Start() { timeNoThanks = VessaConfigAccess::GetContinueNoThan
 
 void ContinueMenu::Show(bool with_animation) {
     UIPanel::Show(with_animation);
-    const bool special = UILevel::IsSpecial();
+    const bool special = context().Level().IsSpecial();
     if (special) {
         ShowChallengeView();
     } else {
@@ -128,7 +126,7 @@ void ContinueMenu::Show(bool with_animation) {
         wrench->onShow();
     }
     PopContinueButton();
-    SetLevelNumber(special ? PersistentData::LoadSpecialLevelNumber() : UILevel::Index(), special);
+    SetLevelNumber(special ? PersistentData::LoadSpecialLevelNumber() : context().Level().Index(), special);
 }
 
 void ContinueMenu::ShowChallengeView() {
@@ -161,7 +159,7 @@ void ContinueMenu::PulseLife(engine::GameObject& life) {
 
 void ContinueMenu::SpawnCar() {
     RemoveCar();
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = context().carUnlockSystem;
     const engine::GameObject* original = cars ? cars->GetSelectedCar() : nullptr;
     engine::GameObject* parent = carView ? &carView->Anchor() : &gameObject();
     if (!original || !parent->scene()) {
@@ -269,7 +267,7 @@ void ContinueMenu::Countdown() {
 
 // Declined or timed out: a challenge loses a life here, and the game-over screen comes.
 void ContinueMenu::Leave() {
-    if (UILevel::IsSpecial()) {
+    if (context().Level().IsSpecial()) {
         PersistentData::DecrementSpecialLevelLives();
         if (PersistentData::LoadSpecialLevelLives() <= 0) {
             PersistentData::SaveSpecialLevelDiestamp();
@@ -289,8 +287,8 @@ void ContinueMenu::OnNoThanks() {
 
 void ContinueMenu::OnContinue() {
     UISound::Play(&Audio::uiClick);
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->Respawn();
+    if (context().gameController) {
+        context().gameController->Respawn();
     }
     if (owner) {
         owner->EnterGameplay(true);

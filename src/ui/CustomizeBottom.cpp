@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/StaticHelper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "progression/CarUnlockSystem.h"
 #include "progression/DailyReward.h"
+#include "ui/UIContext.h"
 #include "ui/UIFade.h"
 #include "ui/UIObjects.h"
 #include "ui/UIPulse.h"
@@ -44,8 +44,8 @@ void CustomizeBottom::SetType(UNLOCK_TYPE type) {
     }
 }
 
-void CustomizeBottom::SetCarData(const CarUnlock& data) {
-    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+void CustomizeBottom::SetCarData(const CarUnlock& data, const UIContext& context) {
+    const CarUnlockSystem* cars = context.carUnlockSystem;
     if (!cars) {
         return;
     }
@@ -54,18 +54,17 @@ void CustomizeBottom::SetCarData(const CarUnlock& data) {
         element.enabled = true;
     }
     const bool weekly = cars->GetPageData(car.unlockPageID) == UNLOCK_TYPE::Weekly;
-    SetWeeklyUnlock(0, weekly ? car.unlockRequirement : -1);
+    const DailyReward* reward = context.dailyReward;
+    SetWeeklyUnlock(reward ? reward->GetTotalRewardsClaimed() : 0, weekly ? car.unlockRequirement : -1);
 }
 
 // The n-th prize car comes with the 5n-th daily reward at the earliest.
-void CustomizeBottom::SetWeeklyUnlock(int, int goal) {
+void CustomizeBottom::SetWeeklyUnlock(int claimed, int goal) {
     Element* weekly = Find(UNLOCK_TYPE::Weekly);
     if (!weekly) {
         return;
     }
     const int need = goal * DailyReward::SLOT_COUNT;
-    const DailyReward* reward = StaticHelper::dailyReward;
-    const int claimed = reward ? reward->GetTotalRewardsClaimed() : 0;
     const int have = need < 0 ? need : std::clamp(claimed, 0, need);
     UIObjects::SetActive(Child(UNLOCK_TYPE::Weekly, "Progress"), true);
     engine::Tweens().KillByTarget(weekly->group);

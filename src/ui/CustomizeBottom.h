@@ -7,6 +7,7 @@
 #include "progression/UNLOCK_TYPE.h"
 
 struct CarUnlock;
+struct UIContext;
 
 namespace engine {
 class CanvasGroup;
@@ -31,11 +32,12 @@ public:
     std::vector<Element> elements;
 
     void SetType(UNLOCK_TYPE type);
-    void SetCarData(const CarUnlock& data);
+    // The bar for `data` in the collection of `context`, with the daily rewards claimed there.
+    void SetCarData(const CarUnlock& data, const UIContext& context);
     void SetFreeCoinsButtonAvailable(bool available);
     void SetUnlockButtonAvailable(bool available);
-    // `current` is not used: the daily reward's own count is what the bar shows.
-    void SetWeeklyUnlock(int current, int goal);
+    // `claimed` daily rewards of the `goal` prize cars' worth; a goal below 0 hides the progress.
+    void SetWeeklyUnlock(int claimed, int goal);
     void PlayUnlockButtonAnimation();
     void StopUnlockButtonAnimation();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/StaticHelper.h"
 #include "levels/AdPlacement.h"
 #include "levels/GameController.h"
 #include "persistence/PersistentData.h"
@@ -34,7 +33,7 @@
 
 namespace {
 
-std::int32_t Coins() { return StaticHelper::gameController ? StaticHelper::gameController->coins : 0; }
+std::int32_t Coins(const GameController* game) { return game ? game->coins : 0; }
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void CustomizeMenu::Show(bool with_animation) {
         const CarMenuPage* page = PageInView();
         bottomUI->SetType(page ? page->GetUnlockType() : UNLOCK_TYPE::None);
         if (const CarMenuItem* selected = carSelectionList ? carSelectionList->GetSelectedItem() : nullptr) {
-            bottomUI->SetCarData(selected->carUnlockData);
+            bottomUI->SetCarData(selected->carUnlockData, context());
         }
     }
 }
@@ -139,7 +138,7 @@ void CustomizeMenu::OnCarSelect(CarMenuItem* item) {
     UpdateSelect(item);
     const CarUnlock& record = item->carUnlockData;
     if (!record.IsLocked() && !record.selected) {
-        if (CarUnlockSystem* cars = StaticHelper::carUnlockSystem) {
+        if (CarUnlockSystem* cars = context().carUnlockSystem) {
             cars->UnlockAndSelectCar(record.name, false);
         }
         ReloadPlayerCar();
@@ -167,7 +166,7 @@ void CustomizeMenu::UpdateSelect(CarMenuItem* item) {
     }
     FadeGlow(locked ? 0.0f : 1.0f);
     if (selectedCarData) {
-        selectedCarData->SetCar(item->carUnlockData);
+        selectedCarData->SetCar(item->carUnlockData, context().carUnlockSystem);
     }
     if (carSelectionList) {
         carSelectionList->ResetActivated();
@@ -175,7 +174,7 @@ void CustomizeMenu::UpdateSelect(CarMenuItem* item) {
     item->SetActivated(true);
     currentSelected = item;
     if (bottomUI) {
-        bottomUI->SetCarData(item->carUnlockData);
+        bottomUI->SetCarData(item->carUnlockData, context());
     }
 }
 
@@ -191,7 +190,7 @@ void CustomizeMenu::FadeGlow(float alpha) {
 
 // A locked car only takes the highlight: nothing unlocks for free.
 void CustomizeMenu::OnSelectButton() {
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = context().carUnlockSystem;
     if (!cars || !currentSelected || currentSelected->carUnlockData.IsLocked()) {
         return;
     }
@@ -199,15 +198,15 @@ void CustomizeMenu::OnSelectButton() {
     ReloadPlayerCar();
 }
 
-void CustomizeMenu::SetPlayerLandsSilently(bool silent) {
-    if (StaticHelper::player) {
-        StaticHelper::player->landSilently = silent;
+void CustomizeMenu::SetPlayerLandsSilently(bool silent) const {
+    if (context().player) {
+        context().player->landSilently = silent;
     }
 }
 
-void CustomizeMenu::ReloadPlayerCar() {
-    if (StaticHelper::player) {
-        StaticHelper::player->ReloadCar();
+void CustomizeMenu::ReloadPlayerCar() const {
+    if (context().player) {
+        context().player->ReloadCar();
     }
 }
 
@@ -224,9 +223,9 @@ std::vector<CarUnlock> CustomizeMenu::PurchaseCandidates(const std::vector<CarUn
 }
 
 void CustomizeMenu::OnUnlockRandom() {
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = context().carUnlockSystem;
     CarMenuPage* page = PageInView();
-    if (!cars || !page || !StaticHelper::gameController || Coins() < unlockPrice) {
+    if (!cars || !page || !context().gameController || Coins(context().gameController) < unlockPrice) {
         return;
     }
     const std::vector<CarUnlock> candidates =
@@ -244,7 +243,7 @@ void CustomizeMenu::OnUnlockRandom() {
     // Paid and owned at once, in one go, so leaving during the roulette loses nothing; the tiles catch up
     // at its end.
     engine::Prefs().Transaction([&] {
-        StaticHelper::gameController->RemoveCoins(unlockPrice);
+        context().gameController->RemoveCoins(unlockPrice);
         cars->UnlockAndSelectCar(name, false);
     });
     UpdateUnlockPrice();
@@ -252,7 +251,7 @@ void CustomizeMenu::OnUnlockRandom() {
 
 void CustomizeMenu::FinishRandomUnlock(const std::string& name) {
     UIObjects::SetActive(InputLock, false);
-    if (CarUnlockSystem* cars = StaticHelper::carUnlockSystem) {
+    if (CarUnlockSystem* cars = context().carUnlockSystem) {
         cars->UnlockAndSelectCar(name, false);
     }
     ReloadPlayerCar();
@@ -275,9 +274,9 @@ void CustomizeMenu::OnAdForCoins() {
         return;
     }
     const std::int32_t coins = extraCoins;
-    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_EXTRA_COINS, [coins](bool watched) {
-        if (watched && StaticHelper::coinSpawner) {
-            StaticHelper::coinSpawner->SpawnUICoins(coins, MAX_VISUAL_COINS);
+    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_EXTRA_COINS, [this, coins](bool watched) {
+        if (watched && context().coinSpawner) {
+            context().coinSpawner->SpawnUICoins(coins, MAX_VISUAL_COINS);
         }
     });
 }
@@ -297,7 +296,7 @@ void CustomizeMenu::PlayUnlockForDaily(const std::string& car) {
                 DAILY_UNLOCK_DELAY,
                 [this, car] {
                     UIObjects::SetActive(InputLock, false);
-                    if (CarUnlockSystem* cars = StaticHelper::carUnlockSystem) {
+                    if (CarUnlockSystem* cars = context().carUnlockSystem) {
                         cars->UnlockAndSelectCar(car, false);
                     }
                     ReloadPlayerCar();
@@ -360,20 +359,20 @@ void CustomizeMenu::UpdateUnlockPrice() {
 }
 
 std::int32_t CustomizeMenu::GetUnlockPrice() {
-    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    const CarUnlockSystem* cars = context().carUnlockSystem;
     return cars ? UnlockOffers::GetUnlockPrice(*cars, PageIdInView(), unlockPrice) : unlockPrice;
 }
 
 bool CustomizeMenu::IsUnlockAvailable() {
     BuildList();
-    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
-    return cars && UnlockOffers::IsUnlockAvailable(*cars, PageIdInView(), unlockPrice, Coins());
+    const CarUnlockSystem* cars = context().carUnlockSystem;
+    return cars && UnlockOffers::IsUnlockAvailable(*cars, PageIdInView(), unlockPrice, Coins(context().gameController));
 }
 
 bool CustomizeMenu::IsAnyUnlockAvailable() {
     BuildList();
-    const CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
-    return cars && UnlockOffers::IsAnyUnlockAvailable(*cars, Coins());
+    const CarUnlockSystem* cars = context().carUnlockSystem;
+    return cars && UnlockOffers::IsAnyUnlockAvailable(*cars, Coins(context().gameController));
 }
 
 void CustomizeMenu::RemapReferences(const engine::ObjectMap& map) {

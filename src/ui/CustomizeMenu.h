@@ -14,6 +14,7 @@ class CarMenuPage;
 class CarPreview;
 class CarSelectData;
 class CarSelectionList;
+class CarUnlockSystem;
 class CustomizeBottom;
 
 namespace engine {
@@ -66,6 +67,11 @@ public:
     bool IsUnlockAvailable();
     bool IsAnyUnlockAvailable();
 
+    // The car collection `shop` was handed, or null (also without a shop): what the grid's pieces show.
+    static CarUnlockSystem* CarsOf(const CustomizeMenu* shop) {
+        return shop ? shop->context().carUnlockSystem : nullptr;
+    }
+
     // The cars a purchase may pick from the page's locked ones, with `owned` cars in the collection.
     static std::vector<CarUnlock> PurchaseCandidates(const std::vector<CarUnlock>& locked, std::int32_t owned);
 
@@ -85,8 +91,8 @@ private:
     void FinishRandomUnlock(const std::string& name);
     void CelebrateUnlock();
     void FadeGlow(float alpha);
-    static void ReloadPlayerCar();
-    static void SetPlayerLandsSilently(bool silent);
+    void ReloadPlayerCar() const;
+    void SetPlayerLandsSilently(bool silent) const;
     bool InputLocked() const;
 
     engine::Event<const std::vector<CarUnlock>&>::Token unlocksToken_ = 0;

@@ -1,6 +1,5 @@
 #include "ui/DailyRewardPopup.h"
 
-#include "core/StaticHelper.h"
 #include "levels/AdPlacement.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/CoinSpawner.h"
@@ -47,12 +46,12 @@ void SetInteractable(engine::GameObject* button, bool on) {
 
 bool DailyRewardPopup::IsVideoReady() { return engine::Ads().IsRewardedVideoAvailable(AdPlacement::AD_VIDEO_DAILY_REWARD); }
 
-int DailyRewardPopup::CurrentSlot() {
-    return StaticHelper::dailyReward ? StaticHelper::dailyReward->NextRewardIndex() : 0;
+int DailyRewardPopup::CurrentSlot() const {
+    return context().dailyReward ? context().dailyReward->NextRewardIndex() : 0;
 }
 
 bool DailyRewardPopup::IsAdButtonAvailable() const {
-    return !StaticHelper::dailyReward || StaticHelper::dailyReward->IsNextRewardCoins();
+    return !context().dailyReward || context().dailyReward->IsNextRewardCoins();
 }
 
 void DailyRewardPopup::SetupData() {
@@ -69,7 +68,7 @@ void DailyRewardPopup::SetupData() {
         }
     }
     items.fill(nullptr);
-    const DailyReward* reward = StaticHelper::dailyReward;
+    const DailyReward* reward = context().dailyReward;
     const int slot = CurrentSlot();
     for (int k = 0; k < SLOTS && itemTemplate && rewardList; ++k) {
         auto* item = UIObjects::InstantiateChild(*itemTemplate, *rewardList).GetComponent<DailyRewardItem>();
@@ -100,7 +99,7 @@ void DailyRewardPopup::SetupCarSlot() {
         carPreview->transform().SetParent(attach, true);
     }
     carPreview->gameObject().SetActive(true);
-    carPreview->LoadInCar(StaticHelper::dailyReward->GetCarToBeUnlocked());
+    carPreview->LoadInCar(context().dailyReward->GetCarToBeUnlocked());
     carPreview->SetUnlocked();
     carPreview->MultiplyPodiumScale(CAR_PODIUM_SCALE);
     if (auto* rect = carPreview->gameObject().GetComponent<engine::RectTransform>()) {
@@ -235,8 +234,8 @@ void DailyRewardPopup::DisableButtons() {
 void DailyRewardPopup::OnClaimButton() {
     DisableButtons();
     UISound::Play(&Audio::uiClick);
-    if (StaticHelper::dailyReward) {
-        StaticHelper::dailyReward->ClaimCurrentReward(1);
+    if (context().dailyReward) {
+        context().dailyReward->ClaimCurrentReward(1);
     }
 }
 
@@ -245,14 +244,14 @@ void DailyRewardPopup::OnClaimWithAdButton() {
     DisableButtons();
     UISound::Play(&Audio::uiClick);
     if (!IsAdButtonAvailable()) {
-        if (StaticHelper::dailyReward) {
-            StaticHelper::dailyReward->ClaimCurrentReward(1);
+        if (context().dailyReward) {
+            context().dailyReward->ClaimCurrentReward(1);
         }
         return;
     }
-    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_DAILY_REWARD, [](bool watched) {
-        if (StaticHelper::dailyReward) {
-            StaticHelper::dailyReward->ClaimCurrentReward(watched ? VIDEO_MULTIPLIER : 1);
+    engine::Ads().ShowRewardedVideo(AdPlacement::AD_VIDEO_DAILY_REWARD, [this](bool watched) {
+        if (context().dailyReward) {
+            context().dailyReward->ClaimCurrentReward(watched ? VIDEO_MULTIPLIER : 1);
         }
     });
 }
@@ -266,8 +265,8 @@ void DailyRewardPopup::AwardCoins(int originalAmount, int multiplier) {
         }
     }
     // Booked now, in the claim's transaction; they fly once the multiplication has been shown.
-    if (StaticHelper::coinSpawner) {
-        StaticHelper::coinSpawner->SpawnUICoins(originalAmount * multiplier, MAX_VISUAL_COINS, delay);
+    if (context().coinSpawner) {
+        context().coinSpawner->SpawnUICoins(originalAmount * multiplier, MAX_VISUAL_COINS, delay);
     }
     engine::Delayed().Schedule(
         delay + MAIN_MENU_DELAY,

@@ -80,7 +80,7 @@ private:
     void StopPulse();
     void DisableButtons();
     static bool IsVideoReady();
-    static int CurrentSlot();
+    int CurrentSlot() const;
 
     engine::FreshOnCopy<engine::TweenHandle> unlockButtonAnim_;
 };

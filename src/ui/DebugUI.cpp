@@ -6,7 +6,6 @@
 
 #include <glm/glm.hpp>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
@@ -28,6 +27,7 @@
 #include "ui/DebugUISlider.h"
 #include "ui/TimeScaleController.h"
 #include "ui/UIButton.h"
+#include "ui/UIDirector.h"
 #include "ui/UIDirector.h"
 #include "util/TransformDeepChildExtension.h"
 #include "vehicle/Player.h"
@@ -86,13 +86,17 @@ void OnClick(engine::GameObject& item, const char* name, std::function<void()> a
     }
 }
 
-engine::GameObject* CurrentGround() {
-    const LevelController* levels = StaticHelper::levelController;
-    const Level* level = levels ? levels->currentLevel : nullptr;
-    return level && level->currentStage ? level->currentStage->ground : nullptr;
+}  // namespace
+
+void DebugUI::Connect(const UIContext& context, UIDirector* director) {
+    context_ = context;
+    director_ = director;
 }
 
-}  // namespace
+engine::GameObject* DebugUI::CurrentGround() const {
+    const Level* level = context_.Level().Current();
+    return level && level->currentStage ? level->currentStage->ground : nullptr;
+}
 
 bool DebugUI::IsOpen() const { return gameObject().activeSelf(); }
 
@@ -152,22 +156,23 @@ void DebugUI::AddItems() {
     AddLeftRight(
         "Car", "Car", [this] { --carToLoadIndex; }, [this] { ++carToLoadIndex; },
         [this](engine::Text& label) { CarChanged(label); });
-    AddButton("UpgradeCurrentCar", "Upgrade current car", [] { UpgradeCurrentCar(); });
+    AddButton("UpgradeCurrentCar", "Upgrade current car", [this] { UpgradeCurrentCar(); });
     AddLeftRight(
         "GrassVisual", "Grass Visual", [this] { --grassVisualIndex; }, [this] { ++grassVisualIndex; },
         [this](engine::Text& label) { GrassVisualChanged(label); });
-    AddButton("AddCoins", "Add coins x250", [] { AddCoins(); });
+    AddButton("AddCoins", "Add coins x250", [this] { AddCoins(); });
     AddButton("SpawnUICoinsForAd", "Spawn UI Coins for Ad", [this] { SpawnUICoinsForAd(); });
-    AddButton("ResetUnlocks", "Reset unlocks", [] { ResetUnlocks(); });
+    AddButton("ResetUnlocks", "Reset unlocks", [this] { ResetUnlocks(); });
     AddLeftRight(
         "GroundColor", "Ground Color", [this] { groundColorOffset = std::max(0, groundColorOffset - 1); },
         [this] { ++groundColorOffset; }, [this](engine::Text& label) { GroundColorChanged(label); });
     AddLeftRight(
         "SpecialLevel", "Special Level " + std::to_string(PersistentData::LoadSpecialLevelNumber()),
-        [] { StepSpecialLevel(-1); }, [] { StepSpecialLevel(1); }, [](engine::Text& label) { SpecialLevelChanged(label); });
+        [] { StepSpecialLevel(-1); }, [] { StepSpecialLevel(1); },
+        [this](engine::Text& label) { SpecialLevelChanged(label); });
     AddButton("SkipStage", "Skip Stage", [this] { SkipStage(false); });
     AddButton("SkipStageFast", "Skip Stage (fast)", [this] { SkipStage(true); });
-    AddButton("ResetDailyTimer", "Reset Daily Timer", [] { ResetDailyTimer(); });
+    AddButton("ResetDailyTimer", "Reset Daily Timer", [this] { ResetDailyTimer(); });
     AddButton("UnlockChallenge", "Unlock Challenge", [] { UnlockChallenge(); });
 }
 
@@ -234,7 +239,7 @@ void DebugUI::AddLeftRight(const std::string& name, const std::string& label, Ac
 }
 
 void DebugUI::CarChanged(engine::Text& label) {
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = context_.carUnlockSystem;
     const auto count = cars ? static_cast<std::int32_t>(cars->carUpgrades.size()) : 0;
     if (count == 0) {
         engine::Log::Warning("DebugUI: there are no cars to choose from");
@@ -248,7 +253,7 @@ void DebugUI::CarChanged(engine::Text& label) {
 }
 
 void DebugUI::UpgradeCurrentCar() {
-    CarUnlockSystem* cars = StaticHelper::carUnlockSystem;
+    CarUnlockSystem* cars = context_.carUnlockSystem;
     if (cars && cars->CanUpgradeSelectedCar()) {
         cars->UpgradeSelectedCar();
         ReloadPlayerCar();
@@ -256,7 +261,7 @@ void DebugUI::UpgradeCurrentCar() {
 }
 
 void DebugUI::GrassVisualChanged(engine::Text& label) {
-    VisualsController* visuals = StaticHelper::visualsController;
+    VisualsController* visuals = context_.visualsController;
     const auto count = visuals ? static_cast<std::int32_t>(visuals->grassVisuals.size()) : 0;
     if (count == 0) {
         engine::Log::Warning("DebugUI: there are no snow looks to choose from");
@@ -267,33 +272,33 @@ void DebugUI::GrassVisualChanged(engine::Text& label) {
     if (const auto& look = visuals->grassVisuals[grassVisualIndex]) {
         look->Apply();
     }
-    if (StaticHelper::grassController) {
-        StaticHelper::grassController->SpawnGrassOnAreas();
+    if (context_.grassController) {
+        context_.grassController->SpawnGrassOnAreas();
     }
     label.text = "Grass Visual " + std::to_string(grassVisualIndex) + "/" + std::to_string(count - 1);
 }
 
 void DebugUI::AddCoins() {
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->AddCoins(ADD_COINS);
+    if (context_.gameController) {
+        context_.gameController->AddCoins(ADD_COINS);
     }
 }
 
 void DebugUI::SpawnUICoinsForAd() {
-    if (StaticHelper::coinSpawner) {
-        StaticHelper::coinSpawner->SpawnUICoins(VessaConfigAccess::GetVideoExtraCoins(), MAX_VISUAL_COINS);
+    if (context_.coinSpawner) {
+        context_.coinSpawner->SpawnUICoins(VessaConfigAccess::GetVideoExtraCoins(), MAX_VISUAL_COINS);
     }
     Close();
 }
 
 void DebugUI::ResetUnlocks() {
-    if (StaticHelper::carUnlockSystem) {
-        StaticHelper::carUnlockSystem->ResetUnlocks();
+    if (context_.carUnlockSystem) {
+        context_.carUnlockSystem->ResetUnlocks();
     }
 }
 
 void DebugUI::GroundColorChanged(engine::Text& label) {
-    if (VisualsController* visuals = StaticHelper::visualsController) {
+    if (VisualsController* visuals = context_.visualsController) {
         visuals->groundColorOffset = groundColorOffset;
         visuals->ApplyGroundTint(CurrentGround());
     }
@@ -308,33 +313,33 @@ void DebugUI::StepSpecialLevel(std::int32_t step) {
 }
 
 void DebugUI::SpecialLevelChanged(engine::Text& label) {
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->SpecialLevel();
+    if (context_.gameController) {
+        context_.gameController->SpecialLevel();
     }
-    if (StaticHelper::uiDirector) {
-        StaticHelper::uiDirector->EnterGameplay(false);
+    if (director_) {
+        director_->EnterGameplay(false);
     }
     label.text = "Special Level " + std::to_string(PersistentData::LoadSpecialLevelNumber());
 }
 
 void DebugUI::SkipStage(bool fast) {
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->SkipStage(fast);
+    if (context_.gameController) {
+        context_.gameController->SkipStage(fast);
     }
     Close();
 }
 
 void DebugUI::ResetDailyTimer() {
-    if (StaticHelper::dailyReward) {
-        StaticHelper::dailyReward->DebugResetDailyTimer();
+    if (context_.dailyReward) {
+        context_.dailyReward->DebugResetDailyTimer();
     }
 }
 
 void DebugUI::UnlockChallenge() { PersistentData::SaveSpecialLevelCounter(VessaConfigAccess::GetSpecialLevelGoal()); }
 
 void DebugUI::ReloadPlayerCar() {
-    if (StaticHelper::player) {
-        StaticHelper::player->ReloadCar();
+    if (context_.player) {
+        context_.player->ReloadCar();
     }
 }
 

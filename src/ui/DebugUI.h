@@ -6,11 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/Component.h"
+#include "ui/UIContext.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+class UIDirector;
 
 // The testers' panel: pickup chances, cars, snow looks and ground colours, coins, stage skips,
 // challenge levels, timers and unlocks. Its items are copies of three templates, built the first time
@@ -34,6 +37,9 @@ public:
     // The container of the items; found by name ("ItemList") when the scene leaves it unset.
     engine::GameObject* itemList = nullptr;
     bool initialized = false;
+
+    // Takes the scene's controllers and the screen director the items act on.
+    void Connect(const UIContext& context, UIDirector* director);
 
     bool IsOpen() const;
     void Open();
@@ -73,13 +79,17 @@ private:
     void GroundColorChanged(engine::Text& label);
     void SpawnUICoinsForAd();
     void SkipStage(bool fast);
+    engine::GameObject* CurrentGround() const;
 
-    static void UpgradeCurrentCar();
-    static void AddCoins();
-    static void ResetUnlocks();
+    void UpgradeCurrentCar();
+    void AddCoins();
+    void ResetUnlocks();
     static void StepSpecialLevel(std::int32_t step);
-    static void SpecialLevelChanged(engine::Text& label);
-    static void ResetDailyTimer();
+    void SpecialLevelChanged(engine::Text& label);
+    void ResetDailyTimer();
     static void UnlockChallenge();
-    static void ReloadPlayerCar();
+    void ReloadPlayerCar();
+
+    UIContext context_;
+    UIDirector* director_ = nullptr;
 };

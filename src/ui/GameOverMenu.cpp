@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/AdPlacement.h"
 #include "levels/GameController.h"
 #include "persistence/PersistentData.h"
@@ -21,7 +20,6 @@
 #include "ui/UIDirector.h"
 #include "ui/UIElementFill.h"
 #include "ui/UIFade.h"
-#include "ui/UILevel.h"
 #include "ui/UIObjects.h"
 #include "ui/UIScale.h"
 
@@ -33,15 +31,13 @@ constexpr float LIFE_SWELL = 1.1f;
 constexpr float LIFE_SWELL_TIME = 0.25f;
 constexpr float LIFE_SHRINK_TIME = 0.5f;
 
-GameController* Game() { return StaticHelper::gameController; }
-
 }  // namespace
 
 void GameOverMenu::Show(bool) {}
 
 void GameOverMenu::ShowWithDelay(bool with_animation, bool delayed) {
     UIPanel::Show(with_animation);
-    if (UILevel::IsSpecial()) {
+    if (context().Level().IsSpecial()) {
         ShowChallengeView();
     } else {
         ShowNormalView(delayed);
@@ -138,15 +134,15 @@ void GameOverMenu::Hide(bool with_animation) {
 }
 
 // The level moves first, so the advert rule sees the level that comes next.
-void GameOverMenu::RequestInterstitial() {
-    if (UILevel::Index() >= VessaConfigAccess::GetInterstitialEnableLevel()) {
+void GameOverMenu::RequestInterstitial() const {
+    if (context().Level().Index() >= VessaConfigAccess::GetInterstitialEnableLevel()) {
         engine::Ads().ShowInterstitial(AdPlacement::AD_INTERSTITIAL_GAME_OVER);
     }
 }
 
 void GameOverMenu::OnRestartButton() {
-    if (Game()) {
-        Game()->RestartLevel();
+    if (context().gameController) {
+        context().gameController->RestartLevel();
     }
     if (owner) {
         owner->EnterGameplay(true);
@@ -158,15 +154,15 @@ void GameOverMenu::OnHomeButton() {
     if (owner) {
         owner->EnterMainMenu(true);
     }
-    if (Game()) {
-        UILevel::IsSpecial() ? Game()->BasicLevel() : Game()->RestartLevel();
+    if (GameController* game = context().gameController) {
+        context().Level().IsSpecial() ? game->BasicLevel() : game->RestartLevel();
     }
     RequestInterstitial();
 }
 
 void GameOverMenu::OnGiveUpButton() {
-    if (Game()) {
-        Game()->BasicLevel();
+    if (context().gameController) {
+        context().gameController->BasicLevel();
     }
     if (owner) {
         owner->EnterMainMenu(false);
@@ -175,8 +171,8 @@ void GameOverMenu::OnGiveUpButton() {
 
 void GameOverMenu::OnSpecialReviveButton() {
     ChallengeRevive::Offer([this] {
-        if (Game()) {
-            Game()->RestartLevel();
+        if (context().gameController) {
+            context().gameController->RestartLevel();
         }
         if (owner) {
             owner->EnterGameplay(true);

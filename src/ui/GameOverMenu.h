@@ -53,5 +53,5 @@ private:
     void OfferRestart(bool fade);
     void ShowChallengeView();
     void LoseLife(engine::GameObject& life, engine::GameObject* place);
-    static void RequestInterstitial();
+    void RequestInterstitial() const;
 };

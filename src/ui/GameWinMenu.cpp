@@ -5,7 +5,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/StaticHelper.h"
 #include "levels/AdPlacement.h"
 #include "levels/GameController.h"
 #include "levels/Level.h"
@@ -35,7 +34,6 @@
 #include "ui/UIDirector.h"
 #include "ui/UIFactory.h"
 #include "ui/UIFade.h"
-#include "ui/UILevel.h"
 #include "ui/UIObjects.h"
 #include "ui/UIProgressStars.h"
 #include "ui/UIPulse.h"
@@ -69,13 +67,8 @@ constexpr float SPIN_DURATION = 5.0f;
 constexpr float UPGRADE_RESULT_DELAY = 0.25f;
 constexpr float STAGE_MARKER_TIME = 0.25f;
 
-GameController* Game() { return StaticHelper::gameController; }
-CarUnlockSystem* Cars() { return StaticHelper::carUnlockSystem; }
-
-
-Stage* CurrentStage() {
-    const LevelController* controller = StaticHelper::levelController;
-    Level* level = controller ? controller->currentLevel : nullptr;
+Stage* CurrentStage(const UILevel& inPlay) {
+    const Level* level = inPlay.Current();
     return level ? level->currentStage : nullptr;
 }
 
@@ -154,7 +147,7 @@ void GameWinMenu::Show(bool with_animation) {
     UIPanel::Show(with_animation);
     engine::Tweens().KillByTarget(this);
     engine::Delayed().CancelByTarget(this);
-    if (UILevel::IsSpecial()) {
+    if (context().Level().IsSpecial()) {
         ShowSpecial(with_animation);
     } else {
         ShowSimple(with_animation);
@@ -171,7 +164,7 @@ void GameWinMenu::ShowSimple(bool with_animation) {
     } else {
         ShowAtOnce();
     }
-    SetLevelNumber(UILevel::Index(), false);
+    SetLevelNumber(context().Level().Index(), false);
 }
 
 // The number shown is still the challenge just completed; the level controller moves it on afterwards.
@@ -196,9 +189,9 @@ void GameWinMenu::ShowSpecial(bool with_animation) {
 // spawner they are paid at once.
 void GameWinMenu::PayChallengeReward() {
     const std::int32_t amount = VessaConfigAccess::GetSpecialLevelCoinAmount();
-    if (CoinSpawner* coins = StaticHelper::coinSpawner) {
+    if (CoinSpawner* coins = context().coinSpawner) {
         coins->SpawnUICoins(amount, MAX_VISUAL_COINS);
-    } else if (GameController* game = Game()) {
+    } else if (GameController* game = context().gameController) {
         engine::Log::Warning("GameWinMenu: no coin spawner for the challenge reward; it is paid at once");
         game->AddCoins(amount);
     }
@@ -261,9 +254,9 @@ void GameWinMenu::ShowUpgradeView() {
 
 // The level index is still the one just completed.
 bool GameWinMenu::UpgradeOffered() const {
-    const CarUnlockSystem* cars = Cars();
+    const CarUnlockSystem* cars = context().carUnlockSystem;
     return cars && cars->CanUpgradeSelectedCar() && engine::Ads().IsRewardedVideoAvailable(AdPlacement::AD_VIDEO_UPGRADE_CAR) &&
-           UILevel::Index() + 1 >= VessaConfigAccess::GetUpgradeAvailableFromLevel();
+           context().Level().Index() + 1 >= VessaConfigAccess::GetUpgradeAvailableFromLevel();
 }
 
 void GameWinMenu::OfferUpgrade() {
@@ -420,7 +413,7 @@ void GameWinMenu::DidWatchUpgradeVideo() {
         }
     }
     KillUpgradeOffer();
-    CarUnlockSystem* cars = Cars();
+    CarUnlockSystem* cars = context().carUnlockSystem;
     // The new tier and the new-car offer it may bring are stored together.
     engine::Prefs().Transaction([&] {
         if (cars) {
@@ -441,21 +434,21 @@ void GameWinMenu::DidWatchUpgradeVideo() {
 
 // The podium and the car stop turning and face the camera for the shake.
 void GameWinMenu::TurnToRest() {
-    if (Stage* stage = CurrentStage(); stage && stage->podium) {
+    if (Stage* stage = CurrentStage(context().Level()); stage && stage->podium) {
         if (auto* confetti = stage->podium->GetComponent<LevelPodiumConfetti>()) {
             confetti->animateConfettiHide();
         }
         engine::Tweens().KillByTarget(&stage->podium->transform());
         RotateToRest(stage->podium->transform(), TURN_TO_REST_TIME);
     }
-    if (Car* car = StaticHelper::CurrentCar()) {
+    if (Car* car = context().CurrentCar()) {
         engine::Tweens().KillByTarget(&car->transform());
         RotateToRest(car->transform(), TURN_TO_REST_TIME);
     }
 }
 
 void GameWinMenu::ShakeCar() {
-    Car* car = StaticHelper::CurrentCar();
+    Car* car = context().CurrentCar();
     if (!car) {
         return;
     }
@@ -475,13 +468,13 @@ void GameWinMenu::ShakeCar() {
 // The car comes back one tier up, pops to size and turns on its podium again.
 void GameWinMenu::RebuildCar() {
     engine::Tweens().KillByTag(CAR_SHAKE_TAG);
-    if (Car* old = StaticHelper::CurrentCar()) {
+    if (Car* old = context().CurrentCar()) {
         engine::Tweens().KillByTarget(&old->transform());
     }
-    if (StaticHelper::player) {
-        StaticHelper::player->ReloadCar();
+    if (context().player) {
+        context().player->ReloadCar();
     }
-    if (Car* car = StaticHelper::CurrentCar()) {
+    if (Car* car = context().CurrentCar()) {
         car->finished = true;  // the rebuilt car stays on its podium until the next level
         engine::Transform& t = car->transform();
         t.SetLocalScale(glm::vec3(REBUILT_CAR_SCALE));
@@ -491,10 +484,10 @@ void GameWinMenu::RebuildCar() {
             .SetTarget(&t);
         TransformExtensions::SpinForever(t, SPIN_DURATION);
     }
-    if (Stage* stage = CurrentStage(); stage && stage->podium) {
+    if (Stage* stage = CurrentStage(context().Level()); stage && stage->podium) {
         TransformExtensions::SpinForever(stage->podium->transform(), SPIN_DURATION);
     }
-    if (GameController* game = Game()) {
+    if (GameController* game = context().gameController) {
         game->PlayUpgradeAnimation();
     }
     ShowUpgradeResult();
@@ -621,8 +614,8 @@ void GameWinMenu::StopUpgradeShow() {
 }
 
 // The level index is read after the move: it is the level that comes next.
-void GameWinMenu::RequestLevelCompletedInterstitial() {
-    if (UILevel::Index() >= VessaConfigAccess::GetInterstitialEnableLevel()) {
+void GameWinMenu::RequestLevelCompletedInterstitial() const {
+    if (context().Level().Index() >= VessaConfigAccess::GetInterstitialEnableLevel()) {
         engine::Ads().ShowInterstitial(AdPlacement::AD_INTERSTITIAL_LEVEL_COMPLETED);
     }
 }
@@ -632,8 +625,8 @@ void GameWinMenu::RequestLevelCompletedInterstitial() {
 void GameWinMenu::OnNextButton() {
     StopUpgradeShow();
     const bool rateShown = PersistentData::LoadAndroidRateShown();
-    if (GameController* game = Game()) {
-        if (UILevel::IsSpecial()) {
+    if (GameController* game = context().gameController) {
+        if (context().Level().IsSpecial()) {
             game->BasicLevel();
         } else {
             game->NextLevel();
@@ -642,7 +635,7 @@ void GameWinMenu::OnNextButton() {
     if (owner) {
         owner->EnterMainMenu(true);
     }
-    if (rateShown || UILevel::Index() != VessaConfigAccess::GetRateUsAfterLevel()) {
+    if (rateShown || context().Level().Index() != VessaConfigAccess::GetRateUsAfterLevel()) {
         RequestLevelCompletedInterstitial();
     }
     UISound::Play(&Audio::uiClick);
@@ -650,7 +643,7 @@ void GameWinMenu::OnNextButton() {
 
 void GameWinMenu::OnHomeButton() {
     StopUpgradeShow();
-    if (GameController* game = Game()) {
+    if (GameController* game = context().gameController) {
         game->NextLevel();
     }
     if (owner) {
@@ -661,7 +654,7 @@ void GameWinMenu::OnHomeButton() {
 
 void GameWinMenu::OnGetNewCarButton() {
     StopUpgradeShow();
-    if (GameController* game = Game()) {
+    if (GameController* game = context().gameController) {
         game->NextLevel();
     }
     if (owner) {
@@ -672,7 +665,7 @@ void GameWinMenu::OnGetNewCarButton() {
 
 void GameWinMenu::OnSpecialGameWin() {
     StopUpgradeShow();
-    if (GameController* game = Game()) {
+    if (GameController* game = context().gameController) {
         game->BasicLevel();
     }
     if (owner) {
@@ -686,7 +679,7 @@ void GameWinMenu::OnEnterSpecialLevel() {
         return;
     }
     StopUpgradeShow();
-    if (GameController* game = Game()) {
+    if (GameController* game = context().gameController) {
         game->NextLevel();
         game->SpecialLevel();
     }

@@ -102,7 +102,7 @@ private:
     void ShowUpgradeResult();
     void StopUpgradeShow();
     // Past the configured level, leaving the screen asks for an advert.
-    static void RequestLevelCompletedInterstitial();
+    void RequestLevelCompletedInterstitial() const;
 
     engine::CanvasGroup* NoThanks() const;
     engine::Transform* UpgradeButtonParent() const;

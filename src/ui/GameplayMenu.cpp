@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "levels/TutorialController.h"
 #include "persistence/PersistentData.h"
@@ -19,7 +18,6 @@
 #include "ui/UIDirector.h"
 #include "ui/UIFactory.h"
 #include "ui/UIFade.h"
-#include "ui/UILevel.h"
 #include "ui/UIObjects.h"
 #include "ui/UISound.h"
 
@@ -56,7 +54,7 @@ void GameplayMenu::Show(bool with_animation) {
         UIFade::Set(*Controls, 1.0f);
     }
     controlsActive = true;
-    UILevel::IsSpecial() ? ShowSpecial() : ShowSimple();
+    context().Level().IsSpecial() ? ShowSpecial() : ShowSimple();
     MaybeShowSuperTutorial();
 }
 
@@ -77,7 +75,7 @@ void GameplayMenu::ShowButtons() {
 
 // The big hint is for the first level of a run that starts there; later levels get the small one.
 void GameplayMenu::ChooseControls() {
-    const int level = UILevel::Index();
+    const int level = context().Level().Index();
     if (!initialized) {
         initialized = true;
         if (level == 0) {
@@ -107,13 +105,13 @@ void GameplayMenu::SwitchControls(std::string_view name) {
 void GameplayMenu::ShowSimple() {
     UIObjects::SetActive(SimpleView, true);
     UIObjects::SetActive(SpecialView, false);
-    const TutorialController* tutorial = StaticHelper::tutorialController;
-    if (UILevel::Index() != 0) {
+    const TutorialController* tutorial = context().tutorialController;
+    if (context().Level().Index() != 0) {
         UIObjects::SetActive(ClearAllSnowTutorial, false);
     } else if (tutorial && tutorial->tutorialTier1) {
         UIObjects::SetActive(ClearAllSnowTutorial, true);
     }
-    UIObjects::SetActive(LevelProgress ? &LevelProgress->gameObject() : nullptr, UILevel::HasSeveralStages());
+    UIObjects::SetActive(LevelProgress ? &LevelProgress->gameObject() : nullptr, context().Level().HasSeveralStages());
 }
 
 void GameplayMenu::ShowSpecial() {
@@ -152,7 +150,7 @@ void GameplayMenu::RunChallengeQuest() {
 // Shown once per player, on the first level, when the remote switch asks for it; it lets go only after
 // a while, so the player takes it in.
 void GameplayMenu::MaybeShowSuperTutorial() {
-    if (!SuperTutorial || UILevel::Index() != 0 || !VessaConfigAccess::GetFullScreenTutorialEnabled() ||
+    if (!SuperTutorial || context().Level().Index() != 0 || !VessaConfigAccess::GetFullScreenTutorialEnabled() ||
         PersistentData::LoadFullScreenTutorialShown()) {
         return;
     }
@@ -194,11 +192,11 @@ void GameplayMenu::HideHomeButton() {
         UIFade::To(*HomeButton, 0.0f, BUTTON_FADE);
     }
     // The first level keeps the screen clear: no pause there.
-    if (PauseButton && !UIFade::TakesInput(*PauseButton) && UILevel::Index() > 0) {
+    if (PauseButton && !UIFade::TakesInput(*PauseButton) && context().Level().Index() > 0) {
         UIFade::SetInput(*PauseButton, true);
         UIFade::To(*PauseButton, 1.0f, BUTTON_FADE);
     }
-    if (controlsActive && !(controlsAlwaysVisibleLevel1 && UILevel::Index() == 0)) {
+    if (controlsActive && !(controlsAlwaysVisibleLevel1 && context().Level().Index() == 0)) {
         controlsActive = false;
         if (Controls) {
             UIFade::To(*Controls, 0.0f, BUTTON_FADE).SetDelay(HINT_FADE_DELAY);
@@ -280,7 +278,7 @@ void GameplayMenu::SetProgressInStage(float progress) {
 }
 
 void GameplayMenu::PlayFinalLevelAnimation() {
-    if (!UILevel::HasSeveralStages() || !FinalLevelAnimator) {
+    if (!context().Level().HasSeveralStages() || !FinalLevelAnimator) {
         return;
     }
     UISound::Play(&Audio::finalStage);
@@ -290,8 +288,8 @@ void GameplayMenu::PlayFinalLevelAnimation() {
 }
 
 void GameplayMenu::OnHomeButton() {
-    if (UILevel::IsSpecial() && StaticHelper::gameController) {
-        StaticHelper::gameController->BasicLevel();
+    if (context().Level().IsSpecial() && context().gameController) {
+        context().gameController->BasicLevel();
     }
     if (owner) {
         owner->EnterMainMenu(true);

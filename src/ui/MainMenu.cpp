@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
@@ -45,8 +44,8 @@ void MainMenu::Show(bool with_animation) {
     }
     UpdateSpecialStageButton(false);
     OfferPopups();
-    if (StaticHelper::dailyReward) {
-        StaticHelper::dailyReward->timeToShopPopup = DAILY_REWARD_DELAY;
+    if (context().dailyReward) {
+        context().dailyReward->timeToShopPopup = DAILY_REWARD_DELAY;
     }
 }
 
@@ -157,8 +156,8 @@ void MainMenu::OnSpecialLevelButton() {
         case SpecialLevelState::Entry::OutOfLives: owner->EnterOutOfLivesPopup(true); break;
         case SpecialLevelState::Entry::Start:
             owner->EnterChallengesStartPopup(true);
-            if (StaticHelper::gameController) {
-                StaticHelper::gameController->SpecialLevel();
+            if (context().gameController) {
+                context().gameController->SpecialLevel();
             }
             break;
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "persistence/PersistentData.h"
 #include "persistence/VessaConfigAccess.h"
@@ -66,8 +65,8 @@ void OutOfLivesPopup::OnTimerUp() {
 void OutOfLivesPopup::OnRevive() {
     UISound::Play(&Audio::uiClick);
     ChallengeRevive::Offer([this] {
-        if (StaticHelper::gameController) {
-            StaticHelper::gameController->SpecialLevel();
+        if (context().gameController) {
+            context().gameController->SpecialLevel();
         }
         if (owner) {
             owner->EnterGameplay(true);

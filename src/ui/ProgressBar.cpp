@@ -4,7 +4,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Image.h"
-#include "ui/UILevel.h"
 #include "ui/UIObjects.h"
 
 namespace {
@@ -17,12 +16,14 @@ void TintTo(engine::Image& image, const glm::vec4& color, float t) {
 }
 
 // Challenges always show how much of the stage is cleared; normal levels when the remote switch says so.
-bool StageFillWanted() { return VessaConfigAccess::GetProgressBarState() != 0 || UILevel::IsSpecial(); }
+bool StageFillWanted(const UILevel& level) {
+    return VessaConfigAccess::GetProgressBarState() != 0 || level.IsSpecial();
+}
 
 }  // namespace
 
 void ProgressBar::Start() {
-    const bool hidden = VessaConfigAccess::GetProgressBarState() == 0 && UILevel::Current() && !UILevel::IsSpecial();
+    const bool hidden = VessaConfigAccess::GetProgressBarState() == 0 && level.Current() && !level.IsSpecial();
     ShowStageFill(!hidden);
 }
 
@@ -78,7 +79,7 @@ void ProgressBar::SetStage(int stg, bool canRefreshCurr, float t) {
 float ProgressBar::ShownFill(float prog) { return prog > NEARLY_FULL && prog < 1.0f ? NEARLY_FULL : prog; }
 
 void ProgressBar::SetStageProgress(float prog) {
-    const bool shown = StageFillWanted();
+    const bool shown = StageFillWanted(level);
     ShowStageFill(shown);
     if (!shown || !InStageProgressBar) {
         return;

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
+#include "ui/UILevel.h"
 
 namespace engine {
 class GameObject;
@@ -27,6 +28,8 @@ public:
     engine::GameObject* InStageProgress = nullptr;
     engine::Image* InStageProgressBar = nullptr;
     int lastStageNumber = 0;
+    // The level in play, handed over by the screen the bar sits on.
+    UILevel level;
 
     // Keeps the markers when there are already `stageCount` of them.
     void InitData(int stageCount);

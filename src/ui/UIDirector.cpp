@@ -1,6 +1,5 @@
 #include "ui/UIDirector.h"
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "pickups/Coin.h"
@@ -62,13 +61,10 @@ void UIDirector::Start() {
     EnterMainMenu(false);
 }
 
-// A scene going away has emptied the registry first: its controllers go with this director, and none
-// must be told.
+// A director that goes before its controllers stops listening to them.
 void UIDirector::OnDestroy() {
     Coin::counterIcon = nullptr;
-    if (StaticHelper::uiDirector == this) {
-        Disconnect();
-    }
+    Disconnect();
 }
 
 void UIDirector::Disconnect() {
@@ -78,18 +74,19 @@ void UIDirector::Disconnect() {
     disconnects_.clear();
 }
 
-void UIDirector::Connect() {
+void UIDirector::Connect(const UIContext& context) {
     Disconnect();
-    ConnectLevels();
-    if (GameController* game = StaticHelper::gameController) {
+    ConnectScreens(context);
+    ConnectLevels(context.levelController);
+    if (GameController* game = context.gameController) {
         Listen(game->OnCoinsChanged, [this](int amount) { OnCoinsChanged(amount); });
         Listen(game->OnContinueOffered, [this] { EnterContinue(true); });
         Listen(game->OnGameOver, [this] { EnterGameOver(true, true); });
     }
-    if (Player* player = StaticHelper::player) {
+    if (Player* player = context.player) {
         Listen(player->OnCarDriving, [this] { HideHomeButtonInGameplay(); });
     }
-    ConnectDailyReward();
+    ConnectDailyReward(context.dailyReward);
     Coin::counterIcon = [this]() -> std::optional<glm::vec2> {
         if (coinsHud && coinsHud->isActiveAndEnabled()) {
             return coinsHud->IconViewportPoint();
@@ -98,8 +95,21 @@ void UIDirector::Connect() {
     };
 }
 
-void UIDirector::ConnectLevels() {
-    LevelController* levels = StaticHelper::levelController;
+void UIDirector::ConnectScreens(const UIContext& context) {
+    for (UIPanel* panel : ScreenSet()) {
+        if (panel) {
+            panel->Connect(context);
+        }
+    }
+    if (pause) {
+        pause->Connect(context);
+    }
+    if (coinsHud) {
+        coinsHud->Connect(context);
+    }
+}
+
+void UIDirector::ConnectLevels(LevelController* levels) {
     if (!levels) {
         return;
     }
@@ -115,8 +125,7 @@ void UIDirector::ConnectLevels() {
 }
 
 // The daily prize asks the screens whether its offer may open, and shows what a claim gave.
-void UIDirector::ConnectDailyReward() {
-    DailyReward* reward = StaticHelper::dailyReward;
+void UIDirector::ConnectDailyReward(DailyReward* reward) {
     if (!reward) {
         return;
     }

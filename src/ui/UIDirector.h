@@ -9,6 +9,7 @@
 
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
+#include "ui/UIContext.h"
 
 class UIPanel;
 class AndrodiRatePopup;
@@ -26,11 +27,13 @@ class GameWinMenu;
 class GameplayMenu;
 class OutOfLivesPopup;
 class PauseMenu;
+class DailyReward;
+class LevelController;
 
 // Switches between the game's screens and fans level numbers and progress out to the screens that show them.
 // Screens that are still plain panels get their own types as they are built.
-// Switches the screens and shows the game's facts on them: it listens to the controllers of the
-// registry (the level, the coins, the car, the daily prize) once the scene is wired.
+// Switches the screens and shows the game's facts on them: once the scene is wired it hands the scene's
+// controllers to every screen and listens to them (the level, the coins, the car, the daily prize).
 class UIDirector : public engine::Behaviour<UIDirector> {
 public:
     MainMenu* mainMenu = nullptr;
@@ -73,8 +76,11 @@ public:
     // The screen entered last, named as its field ("mainMenu", "gameWinMenu", ...).
     const std::string& screen() const { return screen_; }
 
-    // Listens to the controllers the registry holds now, and no longer to any it listened to before.
-    void Connect();
+    // Hands `context` to the screens and listens to its controllers, and no longer to any it listened to
+    // before.
+    void Connect(const UIContext& context);
+    // Stops listening; the controllers are about to go.
+    void Disconnect();
 
     // The panels of the screen set in their order (missing ones null).
     std::array<UIPanel*, 13> ScreenSet() const;
@@ -95,9 +101,9 @@ private:
         const auto token = event.Subscribe(std::move(handler));
         disconnects_.push_back([&event, token] { event.Unsubscribe(token); });
     }
-    void Disconnect();
-    void ConnectLevels();
-    void ConnectDailyReward();
+    void ConnectScreens(const UIContext& context);
+    void ConnectLevels(LevelController* levels);
+    void ConnectDailyReward(DailyReward* reward);
 
     // Hides every other panel of the set and shows `panel` after `hidesFirst` of the hides.
     bool Enter(UIPanel* panel, const char* screen, bool with_animation, std::size_t hidesFirst = 13);

@@ -1,25 +1,18 @@
 #include "ui/UILevel.h"
 
-#include "core/StaticHelper.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
 
-const Level* UILevel::Current() {
-    const LevelController* controller = StaticHelper::levelController;
-    return controller ? controller->currentLevel : nullptr;
-}
+const Level* UILevel::Current() const { return controller_ ? controller_->currentLevel : nullptr; }
 
-int UILevel::Index() {
-    const LevelController* controller = StaticHelper::levelController;
-    return controller ? controller->level : 0;
-}
+int UILevel::Index() const { return controller_ ? controller_->level : 0; }
 
-bool UILevel::IsSpecial() {
+bool UILevel::IsSpecial() const {
     const Level* level = Current();
     return level && level->IsSpecial();
 }
 
-bool UILevel::HasSeveralStages() {
+bool UILevel::HasSeveralStages() const {
     const Level* level = Current();
     return level && level->GetStageCount() > 1;
 }

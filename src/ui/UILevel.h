@@ -1,15 +1,22 @@
 #pragma once
 
 class Level;
+class LevelController;
 
-// What the screens read about the level in play, through the scene registry; safe without one.
+// What the screens read about the level in play, from the level controller they were handed; safe
+// without one.
 class UILevel {
 public:
+    explicit UILevel(const LevelController* controller = nullptr) : controller_(controller) {}
+
     // The level in play, or null.
-    static const Level* Current();
+    const Level* Current() const;
     // The zero-based index of the normal level (0 without a level controller).
-    static int Index();
-    static bool IsSpecial();
+    int Index() const;
+    bool IsSpecial() const;
     // The level in play has more than one stage.
-    static bool HasSeveralStages();
+    bool HasSeveralStages() const;
+
+private:
+    const LevelController* controller_;
 };

@@ -3,8 +3,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/ProgressBar.h"
 
 void UIPanel::Awake() { group(); }
+
+void UIPanel::Connect(const UIContext& context) {
+    context_ = context;
+    for (ProgressBar* bar : gameObject().GetComponentsInChildren<ProgressBar>(true)) {
+        bar->level = context.Level();
+    }
+}
 
 void UIPanel::RemapReferences(const engine::ObjectMap& map) { group_ = map.Remap(group_); }
 

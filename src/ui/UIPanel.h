@@ -4,6 +4,7 @@
 #include "platform/events/Event.h"
 #include "platform/render/FreshOnCopy.h"
 #include "platform/scene/Component.h"
+#include "ui/UIContext.h"
 
 namespace engine {
 class CanvasGroup;
@@ -21,6 +22,10 @@ public:
     using Token = engine::Event<>::Token;
 
     UIDirector* owner = nullptr;
+
+    // Takes the scene's controllers; the stage bars on the panel show the level of `context`.
+    void Connect(const UIContext& context);
+    const UIContext& context() const { return context_; }
 
     virtual void Show(bool with_animation);
     virtual void Hide(bool with_animation);
@@ -50,4 +55,5 @@ private:
     engine::FreshOnCopy<engine::Event<>> OnShown;
     engine::FreshOnCopy<engine::Event<>> OnHidden;
     engine::CanvasGroup* group_ = nullptr;
+    UIContext context_;
 };

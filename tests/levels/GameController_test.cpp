@@ -97,11 +97,11 @@ TEST_F(GameControllerTest, TheDeathDecision) {
         Videos(c.video);
         Start(c.level, c.stage);
         game->continuesAvailable = c.continuesLeft;
-        ui->EnterGameplay(false);
+        told.screen.clear();  // in play
         const int losses = PersistentData::LoadLossesThisStage();
         controller->OnLevelFailed();
         const bool continues = c.screen == "continueMenu";
-        EXPECT_EQ(Screen(), continues ? "gameplayMenu" : "gameOverMenu") << c.what << ": the continue screen waits";
+        EXPECT_EQ(Screen(), continues ? "" : "gameOverMenu") << c.what << ": the continue screen waits";
         Seconds(1.6f);
         EXPECT_EQ(Screen(), c.screen) << c.what;
         EXPECT_EQ(PersistentData::LoadLossesThisStage(), losses + 1) << c.what;

@@ -20,7 +20,6 @@
 #include "snow/Audio.h"
 #include "snow/AudioManager.h"
 #include "snow/GrassController.h"
-#include "ui/UIDirector.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/Car.h"
@@ -29,8 +28,9 @@
 #include "vehicle/Player.h"
 
 // A game scene cut down to the level flow: the snow field, the player with the content's car, the camera
-// rig, the screen director, the level controller with stage tuning above it, and stage templates built
-// here. The catalogue is filled by the test; no level starts until the test starts one.
+// rig, the level controller with stage tuning above it, the game controller, and stage templates built
+// here. No screens: what the controllers tell them is recorded. The catalogue is filled by the test; no
+// level starts until the test starts one.
 class LevelRig : public CarRig {
 protected:
     static constexpr float kRestSize = 16.0f;
@@ -50,7 +50,6 @@ protected:
         grass->worldLimits = {10.0f, 10.0f};
         grass->distance = 0.5f;
         player = &scene().CreateObject("Player").AddComponent<Player>();
-        ui = &scene().CreateObject("UIDirector").AddComponent<UIDirector>();
         engine::GameObject& root = scene().CreateObject("LevelController");
         stageTests = &root.AddComponent<StageTests>();
         controller = &root.AddComponent<LevelController>();
@@ -58,6 +57,7 @@ protected:
         controller->cameraRestSize = kRestSize;
         controller->cameraRigRestHeight = kRigHeight;
         game = &scene().CreateObject("GameController").AddComponent<GameController>();
+        Listen();
         StaticHelper::Wire(scene());
         Steps(1);
         data = std::make_shared<LevelLoaderData>();
@@ -68,6 +68,14 @@ protected:
         StaticHelper::Clear();
         engine::Input::Reset();
         CarRig::TearDown();
+    }
+
+    void Listen() {
+        controller->OnLevelProgressChanged.Subscribe([this](int stageCount, int) { told.stageCount = stageCount; });
+        controller->OnStageProgressChanged.Subscribe([this](float progress) { told.stageProgress = progress; });
+        controller->OnLevelCompleted.Subscribe([this] { told.screen = "gameWinMenu"; });
+        game->OnContinueOffered.Subscribe([this] { told.screen = "continueMenu"; });
+        game->OnGameOver.Subscribe([this] { told.screen = "gameOverMenu"; });
     }
 
     void BuildCamera() {
@@ -118,7 +126,8 @@ protected:
     Level& level() const { return *controller->currentLevel; }
     Stage& stage() const { return *controller->currentLevel->currentStage; }
     Car& car() const { return *player->currentCar; }
-    std::string Screen() const { return ui->StateJson()["screen"]; }
+    // The screen the last event called for, named as the director's field; empty before any.
+    const std::string& Screen() const { return told.screen; }
     std::vector<std::string> StageNames() const {
         std::vector<std::string> names;
         for (const engine::GameObject* t : level().stages) {
@@ -136,7 +145,12 @@ protected:
 
     GrassController* grass = nullptr;
     Player* player = nullptr;
-    UIDirector* ui = nullptr;
+    // What the controllers last told the screens.
+    struct Told {
+        std::string screen;
+        int stageCount = 0;
+        float stageProgress = 0.0f;
+    } told;
     StageTests* stageTests = nullptr;
     LevelController* controller = nullptr;
     GameController* game = nullptr;

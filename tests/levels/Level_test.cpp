@@ -40,7 +40,7 @@ TEST_F(LevelTest, APremadeLevelIsBuiltFromItsEntryAndNeverStored) {
     EXPECT_TRUE(PersistentData::LoadLevelData().empty());
     EXPECT_NEAR(glm::distance(player->transform().position(), stage().spawnPoint->transform().position()), 0.0f, 1e-4f);
     EXPECT_GT(grass->GetTotalObjects(), 0) << "the snow lies on the stage's snow area";
-    EXPECT_EQ(ui->StateJson()["stageCount"], 2);
+    EXPECT_EQ(told.stageCount, 2);
     EXPECT_EQ(Reports("level_started").back()["level"], 1);
     EXPECT_EQ(Reports("stage_started").back()["stage"], "300");
 }
@@ -155,7 +155,7 @@ TEST_F(LevelTest, AStageCompletesWhenItsLastSnowGoesUnlessTheCarWentWithIt) {
     car().dead = true;
     ClearStage();
     EXPECT_EQ(level().stageNumber, 0) << "the car was destroyed in the same frame";
-    EXPECT_FLOAT_EQ(ui->StateJson()["stageProgress"].get<float>(), 1.0f);
+    EXPECT_FLOAT_EQ(told.stageProgress, 1.0f);
     controller->RestartLevel();
     Steps(1);
     ASSERT_EQ(StaticHelper::snowmanSpawner, nullptr) << "no snowman spawner: no snowman holds the stage";

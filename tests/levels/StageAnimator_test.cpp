@@ -73,7 +73,7 @@ TEST_F(StageAnimatorTest, TheMagnetCarriesTheCarToTheNextStageInAboutFiveAndThre
     const glm::vec3 at = car().transform().position();
     EXPECT_NEAR(at.x, spawn.x, 0.05f);
     EXPECT_NEAR(at.z, spawn.z, 0.05f);
-    EXPECT_FLOAT_EQ(ui->StateJson()["stageProgress"].get<float>(), 0.0f);
+    EXPECT_FLOAT_EQ(told.stageProgress, 0.0f);
 }
 
 TEST_F(StageAnimatorTest, TheStageInterstitialIsRequestedFromTheRemoteLevelOn) {

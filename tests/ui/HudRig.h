@@ -13,11 +13,6 @@
 // a level with a count of stages, none of them built. Moving between levels is not possible here.
 class HudRig : public MenuRig {
 protected:
-    void TearDown() override {
-        StaticHelper::Clear();
-        MenuRig::TearDown();
-    }
-
     Level& PlayLevel(int index, int stages, bool special = false) {
         if (!levels) {
             levels = &scene().CreateObject("LevelController").AddComponent<LevelController>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UIRig.h"
+#include "core/StaticHelper.h"
 #include "persistence/PersistentData.h"
 #include "ui/GameCanvas.h"
 #include "ui/MainMenu.h"
@@ -19,8 +20,13 @@ protected:
         UIRig::SetUp();
         canvasObject->SetActive(false);  // the game's own canvas takes the screen
     }
+    void TearDown() override {
+        StaticHelper::Clear();
+        UIRig::TearDown();
+    }
 
-    // Builds the screens; the director starts (and enters the main menu) in the first frame.
+    // Builds the screens and wires the scene as it stands; the director starts (and enters the main menu)
+    // in the first frame.
     void Build(int levelNumber, bool start = true) {
         PersistentData::SaveLevelNumber(levelNumber);
         director = &GameCanvas::Build(scene());
@@ -36,6 +42,7 @@ protected:
             Logged(*panel);
         }
         Logged(*director->pause);
+        StaticHelper::Wire(scene());
         if (start) {
             Frames(1);
         }

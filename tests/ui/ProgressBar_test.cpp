@@ -13,6 +13,7 @@ protected:
         if (!bar) {
             canvasObject->SetActive(true);
             bar = &ProgressBarLayout::Build(*canvasObject, "Bar", glm::vec2(0.5f), glm::vec2(0.0f));
+            bar->level = UILevel(levels);  // as the screen it sits on would hand it over
             Frames(1);
         }
         return *bar;
