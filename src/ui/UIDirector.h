@@ -31,9 +31,9 @@ class DailyReward;
 class LevelController;
 
 // Switches between the game's screens and fans level numbers and progress out to the screens that show them.
-// Screens that are still plain panels get their own types as they are built.
-// Switches the screens and shows the game's facts on them: once the scene is wired it hands the scene's
-// controllers to every screen and listens to them (the level, the coins, the car, the daily prize).
+// Once the scene is wired it hands the scene's controllers to every screen and listens to them (the level,
+// the coins, the car, the daily prize). Screens that are still plain panels get their own types as they
+// are built.
 class UIDirector : public engine::Behaviour<UIDirector> {
 public:
     MainMenu* mainMenu = nullptr;

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "MenuRig.h"
+#include "levels/GameController.h"
+#include "levels/LevelController.h"
+#include "ui/ProgressBar.h"
 #include "platform/time/Time.h"
 #include "support/LogCapture.h"
 
@@ -62,6 +65,42 @@ TEST_F(UIDirectorTest, StartUpHidesThePopupsAndThePauseOwnsTheScreenSetAndEnters
     EXPECT_NE(std::find(log.begin(), log.end(), NameOf(director->ScreenSet()[6]) + "+"), log.end())
         << "the car shop builds its list once";
     EXPECT_EQ(Shown(), std::vector<std::string>{"MainMenu"});
+}
+
+// The screens, and the stage bars on them, read the scene's controllers only from the wiring step; an
+// emptied registry leaves the director deaf to the controllers it had, and the next wiring brings the new
+// ones to every screen.
+TEST_F(UIDirectorTest, EveryScreenHasTheControllersOfTheLatestWiringAndTheDirectorHearsOnlyThose) {
+    Build(3);
+    auto& first = scene().CreateObject("First").AddComponent<GameController>();
+    scene().CreateObject("LevelController").AddComponent<LevelController>().level = 4;
+    StaticHelper::Wire(scene());
+    for (UIPanel* p : director->ScreenSet()) {
+        EXPECT_EQ(p->context().gameController, &first) << NameOf(p);
+    }
+    EXPECT_EQ(director->pause->context().gameController, &first);
+    const auto bars = canvas->GetComponentsInChildren<ProgressBar>(true);
+    ASSERT_GE(bars.size(), 4u);
+    for (const ProgressBar* bar : bars) {
+        EXPECT_EQ(bar->level.Index(), 4) << "a stage bar shows the level of the screen it sits on";
+    }
+    first.OnGameOver.Invoke();
+    EXPECT_EQ(ScreenShown(), "gameOverMenu");
+
+    director->EnterMainMenu(false);
+    StaticHelper::Clear();
+    first.OnGameOver.Invoke();
+    EXPECT_EQ(ScreenShown(), "mainMenu") << "the registry went: so did the director's listening";
+
+    scene().Destroy(first.gameObject());
+    Frames(1);
+    auto& second = scene().CreateObject("Second").AddComponent<GameController>();
+    StaticHelper::Wire(scene());
+    for (UIPanel* p : director->ScreenSet()) {
+        EXPECT_EQ(p->context().gameController, &second) << NameOf(p);
+    }
+    second.OnGameOver.Invoke();
+    EXPECT_EQ(ScreenShown(), "gameOverMenu");
 }
 
 }  // namespace
