@@ -25,12 +25,6 @@ const std::vector<std::string> kOrder = {"platform",    "util",    "persistence"
 // with the last include that needs it; the test fails on one no file needs any more.
 const std::set<std::string> kExceptions = {
     "levels -> core/StaticHelper.h",
-    "pickups -> core/StaticHelper.h",
-    "pickups -> levels/GameController.h",
-    "pickups -> levels/Level.h",
-    "pickups -> levels/LevelController.h",
-    "pickups -> levels/LevelLoaderData.h",
-    "pickups -> levels/Stage.h",
 };
 
 // The place of a folder in the order, or -1 for a name that is none of them.

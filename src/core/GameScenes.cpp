@@ -203,7 +203,10 @@ void GameScenes::Register(engine::Application& app) {
             return StaticHelper::uiDirector ? StaticHelper::uiDirector->StateJson() : UIDirector::EmptyStateJson();
         });
     });
-    engine::StateRegistry::Add("pickups", [] { return PickupScene::StateJson(); });
+    engine::StateRegistry::Add("pickups", [] {
+        return PickupScene::StateJson(StaticHelper::coinSpawner, StaticHelper::snowmanSpawner,
+                                      StaticHelper::closestSnowArrow);
+    });
     AutoplayBot::SetOn(app.options().autoplay);
     // A run started to watch the bot play has it press on through the screens too; under the driver's
     // autoplay command the script does that.

@@ -5,7 +5,9 @@
 
 #include "bot/AutoplayBot.h"
 #include "levels/GameController.h"
+#include "levels/Level.h"
 #include "levels/LevelController.h"
+#include "levels/Stage.h"
 #include "levels/TutorialController.h"
 #include "pickups/ClosestSnowArrow.h"
 #include "pickups/CoinSpawner.h"
@@ -40,32 +42,103 @@ void Fill(T*& entry, T* found, const char* name, std::vector<std::string>& missi
     }
 }
 
+// The handlers of the lower objects' events read the registry when they run: a scene going away has
+// emptied it first, and what goes with the scene must not be told.
+const Level* CurrentLevel() {
+    return StaticHelper::levelController ? StaticHelper::levelController->currentLevel : nullptr;
+}
+
+void LinkPlayer() {
+    Player* player = StaticHelper::player;
+    if (!player) {
+        return;
+    }
+    player->snowField = StaticHelper::grassController;
+    player->selectedCar = [] { return CarTemplates::Selected(StaticHelper::carUnlockSystem); };
+    player->OnLevelFailed.Wire([] {
+        if (StaticHelper::levelController) {
+            StaticHelper::levelController->OnLevelFailed();
+        }
+    });
+}
+
+// What the pickups ask of the game in play.
+PickupContext PickupsContext() {
+    PickupContext context;
+    context.snowField = StaticHelper::grassController;
+    context.player = StaticHelper::player;
+    context.levelIndex = [] { return StaticHelper::levelController ? StaticHelper::levelController->level : 0; };
+    context.specialLevel = [] {
+        const Level* level = CurrentLevel();
+        return level && level->specialLevel;
+    };
+    context.stage = []() -> engine::GameObject* {
+        const Level* level = CurrentLevel();
+        return level && level->currentStage ? &level->currentStage->gameObject() : nullptr;
+    };
+    return context;
+}
+
+void LinkCoins(CoinSpawner& coins, const PickupContext& context) {
+    coins.context = context;
+    coins.bookCoins = nullptr;
+    if (GameController* game = StaticHelper::gameController) {
+        coins.bookCoins = [game](std::int32_t amount) { return game->BookCoins(amount); };
+    }
+    coins.OnCoinsShown.Wire([](std::int32_t shown) {
+        if (StaticHelper::gameController) {
+            StaticHelper::gameController->ShowCoins(shown);
+        }
+    });
+}
+
+void LinkPickups() {
+    if (GrassController* field = StaticHelper::grassController) {
+        field->OnLookApplied.Wire([](float spacing) {
+            if (StaticHelper::coinSpawner) {
+                StaticHelper::coinSpawner->SetGrassDensityMultiplier(spacing);
+            }
+        });
+    }
+    const PickupContext context = PickupsContext();
+    if (CoinSpawner* coins = StaticHelper::coinSpawner) {
+        LinkCoins(*coins, context);
+    }
+    if (SnowmanSpawner* snowmen = StaticHelper::snowmanSpawner) {
+        snowmen->context = context;
+        snowmen->coins = StaticHelper::coinSpawner;
+        snowmen->OnSnowmanBurst.Wire([] {
+            if (const Level* level = CurrentLevel(); level && level->currentStage) {
+                level->currentStage->OnProgressed();
+            }
+        });
+    }
+    if (ClosestSnowArrow* arrow = StaticHelper::closestSnowArrow) {
+        arrow->context = context;
+    }
+}
+
+void LinkBot(engine::Scene& scene) {
+    if (AutoplayBot* bot = scene.FindFirstObjectOfType<AutoplayBot>()) {
+        bot->snowField = StaticHelper::grassController;
+        bot->player = StaticHelper::player;
+        bot->snowmen = StaticHelper::snowmanSpawner;
+        bot->screens = StaticHelper::uiDirector;
+    }
+}
+
 }  // namespace
 
 void StaticHelper::Link(engine::Scene& scene) {
     if (gameController && !gameController->levelController) {
         gameController->levelController = levelController;
     }
-    if (player) {
-        player->snowField = grassController;
-        player->selectedCar = [collection = carUnlockSystem] { return CarTemplates::Selected(collection); };
-        if (levelController) {
-            player->OnLevelFailed.Wire([levels = levelController] { levels->OnLevelFailed(); });
-        }
-    }
+    LinkPlayer();
     if (dailyReward) {
         dailyReward->collection = carUnlockSystem;
     }
-    if (grassController && coinSpawner) {
-        grassController->OnLookApplied.Subscribe(
-            [coins = coinSpawner](float spacing) { coins->SetGrassDensityMultiplier(spacing); });
-    }
-    if (AutoplayBot* bot = scene.FindFirstObjectOfType<AutoplayBot>()) {
-        bot->snowField = grassController;
-        bot->player = player;
-        bot->snowmen = snowmanSpawner;
-        bot->screens = uiDirector;
-    }
+    LinkPickups();
+    LinkBot(scene);
     ConnectScreens();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "persistence/PremadeLevelSimple.h"
+#include "persistence/StageDifficulty.h"
 
 namespace engine {
 class GameObject;
@@ -11,18 +12,8 @@ class GameObject;
 
 // The stage catalogue: the stage templates sorted into lists by difficulty, the premade level lists,
 // lookups by identifier and by stored name, and the generator of levels that have no premade entry.
-class LevelLoaderData {
+class LevelLoaderData : public StageDifficulty {
 public:
-    enum Difficulty : std::int32_t {
-        EASY = 0,
-        MEDIUM = 1,
-        HARD = 2,
-        NON_GENERATOR = 3,
-        LATER_EASY = 4,
-        LATER_HARD = 5,
-        SPECIAL_STAGES = 6,
-    };
-    static constexpr int DIFFICULTY_COUNT = 7;
     static constexpr const char* STAGES_FOLDER = "Stages";
 
     using Templates = std::vector<engine::GameObject*>;

@@ -1,13 +1,13 @@
 #include "pickups/ChanceByDifficulty.h"
 
-#include "levels/LevelLoaderData.h"
+#include "persistence/StageDifficulty.h"
 
 int ChanceByDifficulty::Index(const std::vector<float>& table, int difficulty) {
     if (table.empty()) {
         return -1;
     }
-    if (difficulty == LevelLoaderData::NON_GENERATOR) {
-        difficulty = LevelLoaderData::EASY;
+    if (difficulty == StageDifficulty::NON_GENERATOR) {
+        difficulty = StageDifficulty::EASY;
     }
     return difficulty >= 0 && difficulty < static_cast<int>(table.size()) ? difficulty : 0;
 }

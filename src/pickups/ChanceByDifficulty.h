@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-// The spawners' remote chance tables have one entry per stage difficulty (LevelLoaderData::Difficulty).
+// The spawners' remote chance tables have one entry per stage difficulty (StageDifficulty).
 class ChanceByDifficulty {
 public:
     // The entry a difficulty reads: NON_GENERATOR reads EASY's, a difficulty beyond the table reads the

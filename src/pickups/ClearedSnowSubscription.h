@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include "core/StaticHelper.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -16,8 +15,7 @@ class ClearedSnowSubscription {
 public:
     template <typename Listener>
     static void Join(Listener& listener, std::shared_ptr<Listener*>& self) {
-        GrassController* field = StaticHelper::grassController ? StaticHelper::grassController
-                                                               : engine::Scenes().FindFirstObjectOfType<GrassController>();
+        GrassController* field = engine::Scenes().FindFirstObjectOfType<GrassController>();
         if (!field) {
             engine::Log::Warning("\"" + listener.gameObject().name() +
                                  "\": no GrassController in the loaded scenes; cleared snow spawns nothing");

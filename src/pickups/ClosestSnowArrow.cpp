@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "core/StaticHelper.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/PickupContext.h"
 #include "platform/render/Camera.h"
@@ -27,7 +26,7 @@ constexpr glm::vec2 BORDER_SIZE{0.85f, 0.7f};
 void ClosestSnowArrow::Start() { FindParts(); }
 
 void ClosestSnowArrow::FindParts() {
-    grassController = StaticHelper::grassController;
+    grassController = context.snowField;
     if (transform().childCount() > 0) {
         engine::GameObject& holder = transform().GetChild(0)->gameObject();
         arrowParent = holder.GetComponent<engine::RectTransform>();
@@ -41,7 +40,7 @@ void ClosestSnowArrow::FindParts() {
 }
 
 void ClosestSnowArrow::CheckEnable() {
-    const bool special = PickupContext::IsSpecialLevel();
+    const bool special = context.IsSpecialLevel();
     gameObject().SetActive(ShouldBeEnabled());
     UpdateMinMax(special ? SPECIAL_LEVEL_MIN : VessaConfigAccess::GetClosestSnowArrowDistance());
     // A scan that found no snow belongs to the stage before; left standing it would stop every later scan.
@@ -51,7 +50,7 @@ void ClosestSnowArrow::CheckEnable() {
 }
 
 bool ClosestSnowArrow::ShouldBeEnabled() const {
-    return VessaConfigAccess::GetClosestSnowArrow() || PickupContext::IsSpecialLevel();
+    return VessaConfigAccess::GetClosestSnowArrow() || context.IsSpecialLevel();
 }
 
 void ClosestSnowArrow::UpdateMinMax(float newMin) {
@@ -63,13 +62,13 @@ bool ClosestSnowArrow::ShouldShowArrow() const {
     if (closestDistance == NO_SNOW) {
         return false;
     }
-    const Car* car = StaticHelper::CurrentCar();
+    const Car* car = context.CurrentCar();
     return car && car->IsMoving();
 }
 
 // The car may have been replaced since the last look, so it is asked for every time.
 bool ClosestSnowArrow::TakeReferencePoint() {
-    Car* car = StaticHelper::CurrentCar();
+    Car* car = context.CurrentCar();
     referencePoint = car ? &car->transform() : nullptr;
     return referencePoint != nullptr;
 }

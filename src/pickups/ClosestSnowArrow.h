@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "pickups/PickupContext.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
 
     float min = 150.0f;
     float max = 500.0f;
+    // Handed by the wiring step: the game around it; the snow field it points into is taken at the start.
+    PickupContext context;
     GrassController* grassController = nullptr;
     engine::RectTransform* arrowParent = nullptr;
     engine::Transform* referencePoint = nullptr;

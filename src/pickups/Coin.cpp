@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/StaticHelper.h"
-#include "levels/GameController.h"
+#include "pickups/CoinSpawner.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -196,8 +195,8 @@ void Coin::LateUpdate() {
 void Coin::Arrive() {
     arrived_ = true;
     ReleaseSparkles();
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->ShowCoins(rewardAmount);
+    if (spawner) {
+        spawner->OnCoinsShown.Invoke(rewardAmount);
     }
     if (Audio* audio = Audio::Instance()) {
         audio->coinCounter->Play();
@@ -209,8 +208,8 @@ void Coin::Arrive() {
 
 // A coin cleared away before it got there: the counter catches up, the coins are stored already.
 void Coin::OnDestroy() {
-    if (!arrived_ && StaticHelper::gameController) {
-        StaticHelper::gameController->ShowCoins(rewardAmount);
+    if (!arrived_ && spawner) {
+        spawner->OnCoinsShown.Invoke(rewardAmount);
     }
 }
 

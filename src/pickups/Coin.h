@@ -7,10 +7,10 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/Component.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
-#include "platform/scene/Component.h"
 
 namespace engine {
 class Camera;
@@ -19,9 +19,11 @@ class Material;
 class ParticleSystem;
 }  // namespace engine
 
+class CoinSpawner;
+
 // A coin on its way to the coin counter: a field coin bounces out of the snow first, a screen coin pops
 // up in front of the camera; both then fly to the counter's corner. Its reward is stored before it flies
-// (GameController::BookCoins); the counter shows it when the coin gets there.
+// (booked through its spawner); the counter shows it when the coin gets there.
 class Coin : public engine::Behaviour<Coin> {
 public:
     static constexpr const char* MODEL = "Model";
@@ -45,6 +47,8 @@ public:
     float flyCamZDistance = 20.0f;
     // The booked coins this one brings to the counter.
     std::int32_t rewardAmount = 1;
+    // The spawner that made it, which tells where the coins are shown.
+    CoinSpawner* spawner = nullptr;
 
     // Run-time state.
     bool flying = false;

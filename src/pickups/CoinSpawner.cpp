@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/StaticHelper.h"
-#include "levels/GameController.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/ChanceByDifficulty.h"
 #include "pickups/ClearedSnowSubscription.h"
@@ -53,14 +51,14 @@ void CoinSpawner::SetGrassDensityMultiplier(float distance) {
 }
 
 bool CoinSpawner::MaySpawnFieldCoin() const {
-    if (PickupContext::LevelIndex() <= 0) {
+    if (context.LevelIndex() <= 0) {
         return false;
     }
-    const Car* car = StaticHelper::CurrentCar();
+    const Car* car = context.CurrentCar();
     if (!car || !car->IsMoving()) {
         return false;
     }
-    return !PickupContext::IsSpecialLevel() || VessaConfigAccess::GetCoinsSpawnInSpecialLevel();
+    return !context.IsSpecialLevel() || VessaConfigAccess::GetCoinsSpawnInSpecialLevel();
 }
 
 bool CoinSpawner::Roll() const {
@@ -95,7 +93,9 @@ Coin* CoinSpawner::CreateCoin(const glm::vec3& position, const glm::quat& rotati
     if (!component) {
         engine::Log::Warning("coin template \"" + coinTemplate->name() + "\" has no Coin component; it is removed");
         gameObject().scene()->Destroy(coin);
+        return nullptr;
     }
+    component->spawner = this;
     return component;
 }
 
@@ -105,7 +105,7 @@ void CoinSpawner::SpawnCoin(const glm::vec3& position) {
         return;
     }
     Book({coin});
-    const Car* car = StaticHelper::CurrentCar();
+    const Car* car = context.CurrentCar();
     const glm::vec3 carVelocity = car && car->_body ? car->_body->velocity() : glm::vec3(0.0f);
     coin->AnimateSpawn(carVelocity * CAR_VELOCITY_SHARE);
     if (spawnParticles) {
@@ -118,7 +118,7 @@ void CoinSpawner::SpawnCoin(const glm::vec3& position) {
 }
 
 void CoinSpawner::SpawnCoinNearCar() {
-    const Car* car = StaticHelper::CurrentCar();
+    const Car* car = context.CurrentCar();
     if (!car) {
         engine::Log::Warning("SpawnCoinNearCar: there is no car to spawn a coin near");
         return;
@@ -130,12 +130,11 @@ void CoinSpawner::SpawnCoinNearCar() {
 }
 
 void CoinSpawner::Book(const std::vector<Coin*>& coins) {
-    GameController* game = StaticHelper::gameController;
     const auto count = static_cast<std::int32_t>(coins.size());
-    if (!game || count == 0) {
+    if (!bookCoins || count == 0) {
         return;
     }
-    const std::int32_t booked = game->BookCoins(count);
+    const std::int32_t booked = bookCoins(count);
     for (Coin* coin : coins) {
         coin->rewardAmount = booked / count;
     }
@@ -144,11 +143,10 @@ void CoinSpawner::Book(const std::vector<Coin*>& coins) {
 
 void CoinSpawner::SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins, float showDelay) {
     const std::int32_t visual = std::min(amount, maxVisualCoins);
-    GameController* game = StaticHelper::gameController;
-    if (amount == 0 || visual <= 0 || !game) {
+    if (amount == 0 || visual <= 0 || !bookCoins) {
         return;
     }
-    const std::int32_t booked = game->BookCoins(amount);
+    const std::int32_t booked = bookCoins(amount);
     const std::int32_t reward = booked / visual;
     auto remaining = std::make_shared<std::int32_t>(booked);
     for (int i = 0; i < visual; ++i) {
@@ -177,9 +175,7 @@ void CoinSpawner::SpawnUICoin(int index, int visual, std::int32_t reward, std::i
         remaining = 0;
     }
     if (!coin) {
-        if (StaticHelper::gameController) {
-            StaticHelper::gameController->ShowCoins(shown);
-        }
+        OnCoinsShown.Invoke(shown);
         return;
     }
     coin->rewardAmount = shown;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "pickups/PickupContext.h"
 #include "platform/render/FreshOnCopy.h"
 #include "platform/scene/Component.h"
+#include "util/WiredEvent.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +38,14 @@ public:
     std::vector<float> config_probabilities;
     std::vector<float> config_increasePerSnow;
 
+    // Handed by the wiring step: the game around it, and the booking of coins, which adds and stores
+    // them (multiplied) at once, inside the caller's transaction, and answers the coins added. Unset,
+    // no coin is booked.
+    PickupContext context;
+    std::function<std::int32_t(std::int32_t)> bookCoins;
+    // Booked coins have reached the counter (or will not fly after all), with the coins shown.
+    WiredEvent<std::int32_t> OnCoinsShown;
+
     // The chances of a stage of difficulty `diff`; the accumulated values carry over.
     void UpdateProbabilities(int diff);
     // From the snow look's grid spacing: denser snow gives each tuft a smaller chance.
@@ -43,7 +54,7 @@ public:
     // screen coins spread over about a second, starting `showDelay` seconds (real time) from now.
     void SpawnUICoins(std::int32_t amount, std::int32_t maxVisualCoins, float showDelay = 0.0f);
     // Books one coin per field coin, each showing its share when it reaches the counter.
-    static void Book(const std::vector<Coin*>& coins);
+    void Book(const std::vector<Coin*>& coins);
     void SpawnCoinNearCar();
     // A field coin popping out of the snow at `position`.
     void SpawnCoin(const glm::vec3& position);

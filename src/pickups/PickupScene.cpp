@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "pickups/ClosestSnowArrow.h"
 #include "pickups/Coin.h"
 #include "pickups/CoinSpawner.h"
@@ -78,7 +77,8 @@ void PickupScene::BuildArrow(engine::Scene& scene) {
     root.AddComponent<ClosestSnowArrow>();
 }
 
-nlohmann::json PickupScene::StateJson() {
+nlohmann::json PickupScene::StateJson(const CoinSpawner* coinSpawner, const SnowmanSpawner* snowmanSpawner,
+                                      const ClosestSnowArrow* arrow) {
     nlohmann::json coins = nlohmann::json::array();
     if (const engine::Scene* scene = engine::Scenes().ActiveScene()) {
         for (const Coin* coin : scene->FindObjectsOfType<Coin>()) {
@@ -87,7 +87,7 @@ nlohmann::json PickupScene::StateJson() {
     }
     auto part = [](const auto* component) { return component ? component->StateJson() : nlohmann::json(nullptr); };
     return {{"coins", coins},
-            {"coinSpawner", part(StaticHelper::coinSpawner)},
-            {"snowmanSpawner", part(StaticHelper::snowmanSpawner)},
-            {"arrow", part(StaticHelper::closestSnowArrow)}};
+            {"coinSpawner", part(coinSpawner)},
+            {"snowmanSpawner", part(snowmanSpawner)},
+            {"arrow", part(arrow)}};
 }

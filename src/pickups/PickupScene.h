@@ -5,6 +5,10 @@ namespace engine {
 class Scene;
 }  // namespace engine
 
+class ClosestSnowArrow;
+class CoinSpawner;
+class SnowmanSpawner;
+
 // The field pickups of the game scene: the coin and snowman spawners with their content templates, and
 // the closest-snow arrow on a canvas of its own.
 class PickupScene {
@@ -19,8 +23,10 @@ public:
     static constexpr float ARROW_SIZE = 130.0f;  // canvas units
 
     static void Build(engine::Scene& scene);
-    // The live coins, the snowmen, the arrow and the spawners' counters, for the automation driver.
-    static nlohmann::json StateJson();
+    // The live coins, the snowmen, the arrow and the spawners' counters, for the automation driver; null
+    // for a part the scene lacks.
+    static nlohmann::json StateJson(const CoinSpawner* coinSpawner, const SnowmanSpawner* snowmanSpawner,
+                                    const ClosestSnowArrow* arrow);
 
 private:
     static void BuildSpawners(engine::Scene& scene);

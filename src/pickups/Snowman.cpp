@@ -3,12 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/StaticHelper.h"
-#include "levels/Stage.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/Coin.h"
 #include "pickups/CoinSpawner.h"
-#include "pickups/PickupContext.h"
+#include "pickups/SnowmanSpawner.h"
 #include "platform/random/Random.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -59,7 +57,7 @@ void Snowman::Update() {
 }
 
 bool Snowman::ReachedByClearingVolume() const {
-    const GrassController* field = StaticHelper::grassController;
+    const GrassController* field = spawner ? spawner->context.snowField : nullptr;
     if (!field) {
         return false;
     }
@@ -78,8 +76,8 @@ bool Snowman::ReachedByClearingVolume() const {
 void Snowman::Burst() {
     alive = false;
     ReleaseCoins();
-    if (Stage* stage = PickupContext::CurrentStage()) {
-        stage->OnProgressed();
+    if (spawner) {
+        spawner->OnSnowmanBurst.Invoke();
     }
     if (engine::Transform* aura = transform().Find(AURA)) {
         if (auto* particles = aura->gameObject().GetComponent<engine::ParticleSystem>()) {
@@ -107,21 +105,21 @@ void Snowman::Burst() {
 }
 
 void Snowman::ReleaseCoins() const {
-    CoinSpawner* spawner = StaticHelper::coinSpawner;
-    if (!spawner) {
+    CoinSpawner* coinSpawner = spawner ? spawner->coins : nullptr;
+    if (!coinSpawner) {
         return;
     }
     const glm::vec3 position = transform().position();
-    const glm::quat rotation =
-        spawner->coinTemplate ? spawner->coinTemplate->transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat rotation = coinSpawner->coinTemplate ? coinSpawner->coinTemplate->transform().rotation()
+                                                         : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     std::vector<Coin*> coins;
     for (std::int32_t i = 0; i < coinAmount; ++i) {
-        if (Coin* coin = spawner->CreateCoin(position, rotation)) {
+        if (Coin* coin = coinSpawner->CreateCoin(position, rotation)) {
             coin->AnimateSpawn(glm::vec3(0.0f));
             coins.push_back(coin);
         }
     }
-    CoinSpawner::Book(coins);  // the whole shower in one write
+    coinSpawner->Book(coins);  // the whole shower in one write
 }
 
 void Snowman::ShowBurstEffects() {

@@ -13,6 +13,8 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 
+class SnowmanSpawner;
+
 // A bonus snowman on the field. Driving a clearing volume into it bursts it into a shower of coins; while
 // it stands, its stage cannot complete.
 class Snowman : public engine::Behaviour<Snowman> {
@@ -29,6 +31,8 @@ public:
     bool alive = true;
     bool spawned = false;
     engine::GameObject* model = nullptr;
+    // The spawner that grew it: its snow field, its coins, and the news of a burst.
+    SnowmanSpawner* spawner = nullptr;
     glm::vec3 originalScale{1.0f};
 
     bool IsAlive() const { return alive; }

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
-#include "levels/Stage.h"
 #include "persistence/VessaConfigAccess.h"
 #include "pickups/ChanceByDifficulty.h"
 #include "pickups/ClearedSnowSubscription.h"
@@ -46,14 +44,14 @@ bool SnowmanSpawner::MaySpawn() const {
     if (IsSnowmanSpawned() || spawnedThisStage || disabledThroughDebug) {
         return false;
     }
-    if (PickupContext::LevelIndex() < FIRST_LEVEL || PickupContext::IsSpecialLevel()) {
+    if (context.LevelIndex() < FIRST_LEVEL || context.IsSpecialLevel()) {
         return false;
     }
-    const GrassController* field = StaticHelper::grassController;
+    const GrassController* field = context.snowField;
     if (!field || field->GetRemainingObjects() <= MIN_REMAINING_SNOW) {
         return false;
     }
-    const Car* car = StaticHelper::CurrentCar();
+    const Car* car = context.CurrentCar();
     return car && car->IsMoving();
 }
 
@@ -75,7 +73,7 @@ void SnowmanSpawner::Handle_OnGrassDestroyed(const glm::vec3& position) {
 }
 
 void SnowmanSpawner::SpawnNearCar() {
-    const Car* car = StaticHelper::CurrentCar();
+    const Car* car = context.CurrentCar();
     if (!car) {
         engine::Log::Warning("SpawnNearCar: there is no car to spawn a snowman near");
         return;
@@ -119,8 +117,8 @@ void SnowmanSpawner::CreateSnowman(const glm::vec3& position) {
         engine::Log::Warning("SnowmanSpawner on \"" + gameObject().name() + "\" has no snowman template; none is shown");
         return;
     }
-    Stage* stage = PickupContext::CurrentStage();
-    engine::GameObject* parent = stage ? &stage->gameObject() : &gameObject();
+    engine::GameObject* stage = context.CurrentStage();
+    engine::GameObject* parent = stage ? stage : &gameObject();
     const glm::quat rotation = engine::Euler::ToQuat({0.0f, engine::Random::Range(-SPAWN_YAW, SPAWN_YAW), 0.0f}) *
                                snowmanTemplate->transform().rotation();
     engine::GameObject& object = gameObject().scene()->Instantiate(*snowmanTemplate, position, rotation, parent);
@@ -133,6 +131,7 @@ void SnowmanSpawner::CreateSnowman(const glm::vec3& position) {
         gameObject().scene()->Destroy(object);
         return;
     }
+    snowman->spawner = this;
     currentSnowman_ = snowman->Handle();
     snowman->AnimateSpawn();
     if (spawnParticlesExplosion) {

@@ -5,13 +5,16 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "pickups/PickupContext.h"
 #include "platform/render/FreshOnCopy.h"
 #include "platform/scene/Component.h"
+#include "util/WiredEvent.h"
 
 namespace engine {
 class GameObject;
 }  // namespace engine
 
+class CoinSpawner;
 class Snowman;
 
 // Decides when a cleared tuft grows a bonus snowman: at most one per stage, from the third level on. The
@@ -35,6 +38,12 @@ public:
     bool isSpawning = false;
     bool disabledThroughDebug = false;
     std::vector<float> config_probabilities;
+
+    // Handed by the wiring step: the game around it, and the spawner of the coins a burst snowman showers.
+    PickupContext context;
+    CoinSpawner* coins = nullptr;
+    // One of its snowmen was burst: the stage in play has progressed.
+    WiredEvent<> OnSnowmanBurst;
 
     // The chance of a stage of difficulty `diff`.
     void UpdateProbabilities(int diff);

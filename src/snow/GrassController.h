@@ -13,6 +13,7 @@
 #include "platform/scene/Component.h"
 #include "snow/GrassDestroyerRef.h"
 #include "snow/TuftGrid.h"
+#include "util/WiredEvent.h"
 
 namespace engine {
 class Material;
@@ -46,7 +47,7 @@ public:
     // Raised once per removed tuft with its position; handlers run in subscription order.
     engine::Event<glm::vec3> OnGrassDestroyed;
     // Raised when a snow look is put on the field, with the look's spacing (the coins on the snow follow it).
-    engine::Event<float> OnLookApplied;
+    WiredEvent<float> OnLookApplied;
     bool drawInstanced = false;  // set from the device when the controller starts
 
     // Lays the field out from scratch over the stage colliders present now; resets both counters.
