@@ -9,6 +9,21 @@
 
 namespace {
 
+// Whether the cell `dx`, `dz` cells away is a neighbour: within SnowMap::NEIGHBOURHOOD, and not the cell itself.
+constexpr bool Neighbour(int dx, int dz) {
+    return (dx != 0 || dz != 0) && dx * dx + dz * dz <= SnowMap::NEIGHBOURHOOD * SnowMap::NEIGHBOURHOOD;
+}
+
+constexpr int Neighbours() {
+    int cells = 0;
+    for (int dx = -SnowMap::NEIGHBOURHOOD; dx <= SnowMap::NEIGHBOURHOOD; ++dx) {
+        for (int dz = -SnowMap::NEIGHBOURHOOD; dz <= SnowMap::NEIGHBOURHOOD; ++dz) {
+            cells += Neighbour(dx, dz) ? 1 : 0;
+        }
+    }
+    return cells;
+}
+
 bool Placed(const glm::vec3& p) { return std::isfinite(p.x) && std::isfinite(p.z); }
 
 }  // namespace
@@ -95,6 +110,7 @@ void SnowMap::Rebuild(const GrassController& field) {
         }
     }
     counts_.assign(cells, 0);
+    neighbours_.assign(cells, 0);
     centroids_.resize(cells);
     blockColumns_ = (columns_ + BLOCK - 1) / BLOCK;
     blockRows_ = (rows_ + BLOCK - 1) / BLOCK;
@@ -112,6 +128,7 @@ void SnowMap::Recount(int cell, const std::vector<bool>& removed) {
         }
     }
     remaining_ += count - counts_[cell];
+    AddToNeighbours(cell, count - counts_[cell]);
     blocks_[(cell / rows_ / BLOCK) * blockRows_ + (cell % rows_) / BLOCK] += count - counts_[cell];
     counts_[cell] = count;
     centroids_[cell] = count > 0 ? sum / static_cast<float>(count) : Centre(cell);
@@ -121,6 +138,29 @@ void SnowMap::RecountAll(const std::vector<bool>& removed) {
     for (int c = 0; c < static_cast<int>(counts_.size()); ++c) {
         Recount(c, removed);
     }
+}
+
+void SnowMap::AddToNeighbours(int cell, int change) {
+    if (change == 0) {
+        return;
+    }
+    const int x = cell / rows_, z = cell % rows_;
+    for (int dx = -NEIGHBOURHOOD; dx <= NEIGHBOURHOOD; ++dx) {
+        for (int dz = -NEIGHBOURHOOD; dz <= NEIGHBOURHOOD; ++dz) {
+            const bool inside = x + dx >= 0 && x + dx < columns_ && z + dz >= 0 && z + dz < rows_;
+            if (inside && Neighbour(dx, dz)) {
+                neighbours_[(x + dx) * rows_ + z + dz] += change;
+            }
+        }
+    }
+}
+
+float SnowMap::Weight(int cell) const {
+    // A cell amid snow has about one tuft in each of its neighbours.
+    constexpr float full = static_cast<float>(Neighbours());
+    const float alone = std::max(0.0f, 1.0f - static_cast<float>(neighbours_[cell]) / full);
+    // Squared: a tuft at the edge of the snow gains a little, one left on its own a lot.
+    return static_cast<float>(counts_[cell]) * (1.0f + LONE_BONUS * alone * alone);
 }
 
 int SnowMap::CellAt(const glm::vec2& point) const {

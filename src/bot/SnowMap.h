@@ -17,6 +17,10 @@ public:
     // Cells along each side of a block: blocks of 2 x 2 metres count their cells' snow together, so a look
     // over empty ground costs one read.
     static constexpr int BLOCK = 4;
+    // Cells around a cell (a metre and a half) whose snow keeps its tufts company, and the tufts a tuft
+    // with none of them left is worth more than one amid snow.
+    static constexpr int NEIGHBOURHOOD = 3;
+    static constexpr float LONE_BONUS = 45.0f;
 
     // Brings the counts up to the field: a new layout rebuilds, removals near `around` are recounted.
     void Sync(const GrassController& field, const glm::vec2& around, float radius);
@@ -31,6 +35,9 @@ public:
     // -1 outside the map.
     int CellAt(const glm::vec2& point) const;
     int Count(int cell) const { return counts_[cell]; }
+    // The cell's snow, each tuft counting more the fewer stand around it: a tuft left alone costs a trip
+    // of its own later, so it is worth clearing while the car is near.
+    float Weight(int cell) const;
     // Where the cell's remaining tufts stand on average (its centre when none is left).
     glm::vec2 Centroid(int cell) const { return centroids_[cell]; }
     glm::vec2 Centre(int cell) const;
@@ -75,6 +82,7 @@ private:
     void Rebuild(const GrassController& field);
     void Recount(int cell, const std::vector<bool>& removed);
     void RecountAll(const std::vector<bool>& removed);
+    void AddToNeighbours(int cell, int change);
 
     std::uint64_t layout_ = 0;
     int destroyed_ = -1;  // the field's count when the map last agreed with it
@@ -84,6 +92,7 @@ private:
     int rows_ = 0;     // along z
     std::vector<int> counts_;
     std::vector<glm::vec2> centroids_;
+    std::vector<int> neighbours_;  // the snow of the cells around each cell, its own left out
     int blockColumns_ = 0;
     int blockRows_ = 0;
     std::vector<int> blocks_;  // the snow of each block

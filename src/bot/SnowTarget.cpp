@@ -19,9 +19,12 @@ float SnowTarget::Cost(const glm::vec2& position, const glm::vec2& travel, const
     return distance + TURN_COST * std::min(1.0f, speed / FAST) * std::acos(cosine);
 }
 
-// Snow around the cell per metre of way to it, so a patch is worth more than a stray tuft as near.
+// The weight of the snow around the cell per metre of way to it: a patch is worth more than a tuft amid
+// snow as near, and a tuft about to be left alone more than either.
 float SnowTarget::Value(const SnowMap& snow, int cell, float cost) {
-    return static_cast<float>(snow.SnowAround(snow.Centre(cell), PATCH_RADIUS)) / (cost + COST_OFFSET);
+    float patch = 0.0f;
+    snow.ForEachCellNear(snow.Centre(cell), PATCH_RADIUS, [&](int near, int) { patch += snow.Weight(near); });
+    return patch / (cost + COST_OFFSET);
 }
 
 void SnowTarget::Reset() {

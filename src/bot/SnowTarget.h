@@ -8,8 +8,9 @@ class GroundMap;
 class SnowMap;
 
 // The snow the bot heads for when none lies on its way: the cell with the most snow around it for the
-// way to it, a turn counting as distance for a fast car, so snow ahead wins over snow as near behind and a
-// patch over a stray tuft. The choice is kept until a clearly better one turns up, so the car does not
+// way to it, a turn counting as distance for a fast car, so snow ahead wins over snow as near behind, and
+// each tuft weighed by how alone it stands (SnowMap::Weight), so a stray tuft is fetched while it is near
+// instead of being hunted at the end. The choice is kept until a clearly better one turns up, so the car does not
 // swing between two patches. Snow deep under an obstacle is never chosen (no plough reaches it), and when
 // the car has spent a while near its target without clearing any snow, the patch around the target is
 // left alone for a time, so one patch the car cannot get at does not hold up the rest (while nothing else

@@ -268,9 +268,9 @@ float SteeringPlanner::Swept(const SnowMap& snow, const CarMotionModel::State& s
     }
     float count = 0.0f;
     snow.ForEachCellNear(at, plough.reach + CELL_REACH, [&](int cell, int n) {
-        if (n > 0 && stamps_[cell] != stamp_ && glm::distance(snow.Centroid(cell), at) <= plough.reach) {
+        if (n > 0 && stamps_[cell] != stamp_ && glm::distance(snow.Centroid(cell), at) <= plough.reach * SURE_REACH) {
             stamps_[cell] = stamp_;
-            count += static_cast<float>(n);
+            count += snow.Weight(cell);
         }
     });
     return count;

@@ -17,7 +17,7 @@ class SnowMap;
 // metres from full speed. So every plan is a few steering moves (hold a side, or none, for a while) and
 // then a side held until the car spins, and a plan that does not bring the car to that standstill on the
 // ground and clear of obstacles ranks below every plan that does. A plan is worth the snow it clears,
-// sooner counting more, less the way it leaves to the target snow (from where its moves end, or the
+// sooner counting more and a tuft that would be left on its own much more, less the way it leaves to the target snow (from where its moves end, or the
 // closest its plough passes by), less a price for every metre it runs short of the room the forecast's
 // doubt asks for. Only the winner's first moves are driven; it is kept and refined from look to look:
 // each look tries it again from where the car really is, a few variations of it, a fixed set of simple
@@ -41,6 +41,9 @@ public:
     // Tufts a metre of way to the target is worth: the way left where the plan's moves end, or the closest
     // the plough passes by it, if nearer.
     static constexpr float TERMINAL_WEIGHT = 8.0f;
+    // The share of the plough's reach within which a plan counts snow as cleared: the car drifts from the
+    // forecast, and a tuft the plan only grazes is often left standing on its own.
+    static constexpr float SURE_REACH = 0.8f;
     static constexpr float BRAKE_WEIGHT = 0.5f;     // the spin-out's snow counts less: it is only a fallback
     static constexpr float KEEP_BONUS = 3.0f;       // tufts: holding on beats a change of equal worth
     static constexpr int VARIATIONS = 8;            // variations of the kept plan tried per look

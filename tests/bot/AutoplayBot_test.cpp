@@ -272,6 +272,38 @@ TEST_F(SnowMapTest, FollowsTheFieldAsItIsClearedNearbyElsewhereAndLaidOutAgain) 
     EXPECT_EQ(snow.Count(snow.CellAt({0.1f, 0.1f})), 1);
 }
 
+TEST_F(SnowMapTest, ATuftWeighsMoreTheFewerStandAroundIt) {
+    Ground({-10, -10}, {10, 10});
+    GrassController& field = Snow({-4, -4}, {4, 4});
+    SnowMap snow;
+    snow.Sync(field, {0, 0}, 3.0f);
+    const int amid = snow.CellAt({0.1f, 0.1f});
+    const int edge = snow.CellAt({3.9f, 0.1f});
+    const int corner = snow.CellAt({3.9f, 3.9f});
+    ASSERT_EQ(snow.Count(amid), 1);
+    EXPECT_FLOAT_EQ(snow.Weight(amid), 1.0f) << "a tuft amid snow is a tuft";
+    EXPECT_GT(snow.Weight(edge), snow.Weight(amid));
+    EXPECT_GT(snow.Weight(corner), snow.Weight(edge));
+    EXPECT_LT(snow.Weight(corner), 0.5f * (1.0f + SnowMap::LONE_BONUS)) << "the corner still has company";
+
+    // Everything cleared but the middle tuft: it stands alone.
+    auto& blade = scene().CreateObject("Blade").AddComponent<GrassDestroyer>();
+    blade.sqrRadius = 0.3f * 0.3f;
+    for (float x = -4.0f; x <= 4.0f; x += 0.25f) {
+        for (float z = -4.0f; z <= 4.0f; z += 0.25f) {
+            if (std::abs(x) + std::abs(z) > 0.45f) {
+                blade.transform().SetPosition({x, 0.0f, z});
+                Frames(1);
+            }
+        }
+    }
+    snow.Sync(field, {0, 0}, 5.0f);
+    ASSERT_EQ(snow.Remaining(), field.GetRemainingObjects());
+    ASSERT_EQ(snow.Count(amid), 1) << "the middle tuft stays";
+    EXPECT_FLOAT_EQ(snow.Weight(amid), 1.0f + SnowMap::LONE_BONUS) << "counted from the cells cleared around it";
+    EXPECT_FLOAT_EQ(snow.Weight(edge), 0.0f) << "no snow, no weight";
+}
+
 // --- The target ----------------------------------------------------------------------------------------
 
 // The snow and ground maps of `field` laid out again over a 30 m square, with what was added since Snow().
@@ -300,6 +332,8 @@ TEST_F(SnowTargetTest, PrefersSnowAheadAndPatches) {
         {"a slow car turns on the spot: the nearer wins", {{{-0.2f, 7.8f}, {0.2f, 8.2f}}, {{-0.2f, -6.2f}, {0.2f, -5.8f}}},
          {0, 0.5f}, {0, -6}},
         {"a patch beats a stray tuft as near", {{{-6.2f, -0.2f}, {-5.8f, 0.2f}}, {{5, -1.5f}, {8, 1.5f}}}, {0, 0.5f}, {6, 0}},
+        {"a small patch, costly to come back for, beats a big one a little nearer",
+         {{{-6.5f, -0.5f}, {-5.5f, 0.5f}}, {{-3, 4}, {3, 10}}}, {0, 0.5f}, {-6, 0}},
     };
     for (const Case& c : cases) {
         Fresh();
