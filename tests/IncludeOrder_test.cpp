@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@ namespace fs = std::filesystem;
 // Bottom first. The files directly in src/ (the program's entry) sit above all of them.
 const std::vector<std::string> kOrder = {"platform",    "util",    "persistence", "snow", "vehicle", "progression",
                                          "pickups",     "levels",  "ui",          "bot",  "core"};
-
-// Edges against the order that are still to go, as "folder -> included header". Each one is removed
-// with the last include that needs it; the test fails on one no file needs any more.
-const std::set<std::string> kExceptions = {
-    "levels -> core/StaticHelper.h",
-};
 
 // The place of a folder in the order, or -1 for a name that is none of them.
 int Rank(const std::string& folder) {
@@ -44,42 +37,30 @@ int FileRank(const std::string& file) {
     return folder.empty() ? static_cast<int>(kOrder.size()) : Rank(folder);
 }
 
-struct Findings {
-    // One line per include against the order, or per file or include the order cannot place.
-    std::vector<std::string> faults;
-    // The exceptions some include needed.
-    std::set<std::string> exceptionsUsed;
-};
+// One line per include against the order, or per file or include the order cannot place.
+using Faults = std::vector<std::string>;
 
-void CheckInclude(const std::string& file, int line, bool quoted, const std::string& header,
-                  const std::set<std::string>& exceptions, Findings& findings) {
+void CheckInclude(const std::string& file, int line, bool quoted, const std::string& header, Faults& faults) {
     const std::string from = FirstFolder(file);
     const std::string to = FirstFolder(header);
     const std::string where = file + ":" + std::to_string(line) + ": includes " + header;
     if (Rank(to) < 0) {
         // A system header; a game header must be named from src/ so that its folder shows.
         if (quoted) {
-            findings.faults.push_back(where + ", which names no folder of src/");
+            faults.push_back(where + ", which names no folder of src/");
         }
         return;
     }
-    if (Rank(to) <= FileRank(file)) {
-        return;
+    if (Rank(to) > FileRank(file)) {
+        faults.push_back(where + ", but " + from + " is below " + to);
     }
-    const std::string edge = from + " -> " + header;
-    if (exceptions.count(edge) != 0) {
-        findings.exceptionsUsed.insert(edge);
-        return;
-    }
-    findings.faults.push_back(where + ", but " + from + " is below " + to);
 }
 
-void CheckFile(const fs::path& srcRoot, const fs::path& path, const std::set<std::string>& exceptions,
-               Findings& findings) {
+void CheckFile(const fs::path& srcRoot, const fs::path& path, Faults& faults) {
     static const std::regex include(R"(^\s*#\s*include\s*(["<])([^">]+)[">])");
     const std::string file = fs::relative(path, srcRoot).generic_string();
     if (FileRank(file) < 0) {
-        findings.faults.push_back(file + ": folder " + FirstFolder(file) + " has no place in the order");
+        faults.push_back(file + ": folder " + FirstFolder(file) + " has no place in the order");
         return;
     }
     std::ifstream in(path);
@@ -87,12 +68,12 @@ void CheckFile(const fs::path& srcRoot, const fs::path& path, const std::set<std
     std::smatch match;
     for (int line = 1; std::getline(in, text); ++line) {
         if (std::regex_search(text, match, include)) {
-            CheckInclude(file, line, match[1] == "\"", match[2], exceptions, findings);
+            CheckInclude(file, line, match[1] == "\"", match[2], faults);
         }
     }
 }
 
-Findings CheckTree(const fs::path& srcRoot, const std::set<std::string>& exceptions) {
+Faults CheckTree(const fs::path& srcRoot) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(srcRoot)) {
         const auto extension = entry.path().extension();
@@ -101,24 +82,20 @@ Findings CheckTree(const fs::path& srcRoot, const std::set<std::string>& excepti
         }
     }
     std::sort(files.begin(), files.end());
-    Findings findings;
+    Faults faults;
     for (const auto& file : files) {
-        CheckFile(srcRoot, file, exceptions, findings);
+        CheckFile(srcRoot, file, faults);
     }
-    return findings;
+    return faults;
 }
 
 TEST(IncludeOrderTest, NoFileOfSrcIncludesAFolderAboveItsOwn) {
-    const Findings findings = CheckTree(SNOWSWEEP_SOURCE_TREE, kExceptions);
-    std::string faults;
-    for (const auto& fault : findings.faults) {
-        faults += fault + "\n";
+    const Faults faults = CheckTree(SNOWSWEEP_SOURCE_TREE);
+    std::string listed;
+    for (const auto& fault : faults) {
+        listed += fault + "\n";
     }
-    EXPECT_TRUE(findings.faults.empty()) << faults;
-    for (const auto& exception : kExceptions) {
-        EXPECT_EQ(findings.exceptionsUsed.count(exception), 1u)
-            << "no file includes against the order as \"" << exception << "\" any more: remove the exception";
-    }
+    EXPECT_TRUE(faults.empty()) << listed;
 }
 
 TEST(IncludeOrderTest, FlagsUpwardEdgesAndIncludesItCannotPlace) {
@@ -131,18 +108,14 @@ TEST(IncludeOrderTest, FlagsUpwardEdgesAndIncludesItCannotPlace) {
     src.Write("platform/log/Log.h", "#include <core/Top.h>\n");
     src.Write("tools/Stray.h", "#pragma once\n");
     src.Write("main.cpp", "#include \"core/Top.h\"\n");
-    src.Write("vehicle/Allowed.cpp", "#include \"levels/Stage.h\"\n");
 
-    const Findings findings = CheckTree(src.Path(), {"vehicle -> levels/Stage.h", "ui -> core/Gone.h"});
-
-    EXPECT_EQ(findings.faults, (std::vector<std::string>{
-                                   "platform/log/Log.h:1: includes core/Top.h, but platform is below core",
-                                   "snow/Peer.cpp:2: includes vehicle/Car.h, but snow is below vehicle",
-                                   "tools/Stray.h: folder tools has no place in the order",
-                                   "ui/Sneaky.cpp:2: includes ../core/Top.h, which names no folder of src/",
-                                   "util/Up.h:3: includes core/Top.h, but util is below core",
-                               }));
-    EXPECT_EQ(findings.exceptionsUsed, (std::set<std::string>{"vehicle -> levels/Stage.h"}));
+    EXPECT_EQ(CheckTree(src.Path()), (Faults{
+                                          "platform/log/Log.h:1: includes core/Top.h, but platform is below core",
+                                          "snow/Peer.cpp:2: includes vehicle/Car.h, but snow is below vehicle",
+                                          "tools/Stray.h: folder tools has no place in the order",
+                                          "ui/Sneaky.cpp:2: includes ../core/Top.h, which names no folder of src/",
+                                          "util/Up.h:3: includes core/Top.h, but util is below core",
+                                      }));
 }
 
 }  // namespace

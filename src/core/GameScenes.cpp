@@ -12,7 +12,9 @@
 #include "core/StaticHelper.h"
 #include "core/VessaApp.h"
 #include "levels/GameController.h"
+#include "levels/LevelController.h"
 #include "levels/LevelScene.h"
+#include "levels/StageAnimator.h"
 #include "pickups/PickupScene.h"
 #include "platform/app/Application.h"
 #include "platform/app/StateRegistry.h"
@@ -165,6 +167,25 @@ std::vector<std::string>& SceneLoads() {
     return loads;
 }
 
+// The level in play, the coins and continues and the stage transition, for the automation driver.
+void AddLevelState() {
+    engine::StateRegistry::Add("level", [] {
+        return StaticHelper::levelController ? StaticHelper::levelController->StateJson() : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("coins", [] {
+        return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->coins) : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("coinsShown", [] {
+        return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->ShownCoins())
+                                            : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("continues", [] {
+        return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->continuesAvailable)
+                                            : nlohmann::json(nullptr);
+    });
+    engine::StateRegistry::Add("transition", [] { return StageAnimator::StateJson(); });
+}
+
 }  // namespace
 
 void GameScenes::RegisterScenes() {
@@ -222,7 +243,7 @@ void GameScenes::Register(engine::Application& app) {
     engine::StateRegistry::Add("joystick", [] { return JoystickController::SceneStateJson(); });
     app.AddDriverSetup([](engine::AutomationDriver& driver) { driver.RegisterCommand("autoplay", AutoplayBot::Command); });
     engine::StateRegistry::Add("autoplay", [] { return AutoplayBot::State(); });
-    LevelScene::AddState();
+    AddLevelState();
     engine::StateRegistry::Add("camera", [] { return CameraController::StateJson(); });
     engine::StateRegistry::Add("previews", [] {
         const auto* atlas = engine::Scenes().FindFirstObjectOfType<engine::PreviewAtlas>();

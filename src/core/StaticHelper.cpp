@@ -118,6 +118,28 @@ void LinkPickups() {
     }
 }
 
+void LinkLevels() {
+    LevelContext context;
+    context.game = StaticHelper::gameController;
+    context.levels = StaticHelper::levelController;
+    context.tutorial = StaticHelper::tutorialController;
+    context.player = StaticHelper::player;
+    context.snowField = StaticHelper::grassController;
+    context.visuals = StaticHelper::visualsController;
+    context.coins = StaticHelper::coinSpawner;
+    context.snowmen = StaticHelper::snowmanSpawner;
+    context.arrow = StaticHelper::closestSnowArrow;
+    if (StaticHelper::gameController) {
+        StaticHelper::gameController->context = context;
+    }
+    if (StaticHelper::levelController) {
+        StaticHelper::levelController->context = context;
+    }
+    if (StaticHelper::tutorialController) {
+        StaticHelper::tutorialController->context = context;
+    }
+}
+
 void LinkBot(engine::Scene& scene) {
     if (AutoplayBot* bot = scene.FindFirstObjectOfType<AutoplayBot>()) {
         bot->snowField = StaticHelper::grassController;
@@ -133,6 +155,7 @@ void StaticHelper::Link(engine::Scene& scene) {
     if (gameController && !gameController->levelController) {
         gameController->levelController = levelController;
     }
+    LinkLevels();
     LinkPlayer();
     if (dailyReward) {
         dailyReward->collection = carUnlockSystem;
@@ -179,8 +202,6 @@ void StaticHelper::ConnectScreens() {
         debugUI->Connect(context, uiDirector);
     }
 }
-
-Car* StaticHelper::CurrentCar() { return player ? player->currentCar : nullptr; }
 
 void StaticHelper::Clear() {
     if (uiDirector) {

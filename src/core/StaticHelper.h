@@ -21,7 +21,6 @@ class CoinSpawner;
 class ClosestSnowArrow;
 class TutorialController;
 class DailyReward;
-class Car;
 
 // The registry of the game scene's controllers; every part of the game finds the others here.
 // Entries are non-owning; the scene owns the objects.
@@ -45,8 +44,6 @@ public:
     // game controller to the levels and connects the screens to the controllers. The names of the entries
     // the scene lacks come back; those stay empty.
     static std::vector<std::string> Wire(engine::Scene& scene);
-    // The car being driven, or null.
-    static Car* CurrentCar();
 
     // Empties every entry; the game scene's objects are going away.
     static void Clear();

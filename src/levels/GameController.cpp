@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/AdPlacement.h"
 #include "levels/Level.h"
+#include "levels/LevelContext.h"
 #include "levels/LevelController.h"
 #include "levels/Stage.h"
 #include "levels/StageAnimator.h"
@@ -123,7 +123,7 @@ void GameController::SpecialLevel() {
 
 void GameController::BasicLevel() {
     RestoreContinues();
-    if (VisualsController* visuals = StaticHelper::visualsController) {
+    if (VisualsController* visuals = context.visuals) {
         visuals->LoadDefaultGrass();
     }
     if (levelController) {
@@ -136,7 +136,7 @@ void GameController::Restart() { engine::Scenes().ReloadActiveScene(); }
 
 void GameController::PlayUpgradeAnimation() {
     Effects* effects = Effects::Instance();
-    Car* car = StaticHelper::CurrentCar();
+    Car* car = context.CurrentCar();
     if (effects && car) {
         effects->Spawn(effects->UpgradeCarEffect, car->transform().position(),
                        engine::Euler::ToQuat({270.0f, 0.0f, 0.0f}));
@@ -152,7 +152,7 @@ void GameController::OnCoinMultiplierIncrease() {
 }
 
 bool GameController::InTutorialTier1() const {
-    const TutorialController* tutorial = StaticHelper::tutorialController;
+    const TutorialController* tutorial = context.tutorial;
     return levelController && levelController->level == 0 && tutorial && tutorial->tutorialTier1;
 }
 
@@ -214,12 +214,12 @@ void GameController::EndAttempt(bool special) {
 
 // No snowman grows out of the snow cleared this way.
 void GameController::ClearAllSnow() {
-    SnowmanSpawner* snowmen = StaticHelper::snowmanSpawner;
+    SnowmanSpawner* snowmen = context.snowmen;
     if (snowmen) {
         snowmen->disabledThroughDebug = true;
     }
-    if (StaticHelper::grassController) {
-        StaticHelper::grassController->DestroyAllGrass();
+    if (context.snowField) {
+        context.snowField->DestroyAllGrass();
     }
     if (snowmen) {
         snowmen->disabledThroughDebug = false;
@@ -243,7 +243,7 @@ void GameController::Update() {
         SkipStage(false);
     }
     if (Input::GetKeyDown(KeyCode::W)) {
-        Car* car = StaticHelper::CurrentCar();
+        Car* car = context.CurrentCar();
         if (car && !car->dead && levelController) {
             levelController->OnLevelFailed();
         }
@@ -260,7 +260,7 @@ void GameController::ReadPickupKeys() {
     constexpr std::int32_t BIG_BURST = 250;
     constexpr std::int32_t SMALL_BURST = 25;
     constexpr std::int32_t BURST_VISUAL_COINS = 100;
-    if (CoinSpawner* coins = StaticHelper::coinSpawner) {
+    if (CoinSpawner* coins = context.coins) {
         if (Input::GetKeyDown(KeyCode::N)) {
             coins->SpawnCoinNearCar();
         }
@@ -271,7 +271,7 @@ void GameController::ReadPickupKeys() {
             coins->SpawnUICoins(SMALL_BURST, BURST_VISUAL_COINS);
         }
     }
-    if (SnowmanSpawner* snowmen = StaticHelper::snowmanSpawner; snowmen && Input::GetKeyDown(KeyCode::M)) {
+    if (SnowmanSpawner* snowmen = context.snowmen; snowmen && Input::GetKeyDown(KeyCode::M)) {
         snowmen->SpawnNearCar();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "levels/LevelContext.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 
@@ -15,6 +16,8 @@ public:
     static constexpr float CONTINUE_SCREEN_DELAY = 1.5f;
 
     LevelController* levelController = nullptr;
+    // Handed by the wiring step, as `levelController` is.
+    LevelContext context;
     std::int32_t maxContinuesAvailable = DEFAULT_CONTINUES;
     std::int32_t continuesAvailable = DEFAULT_CONTINUES;
     // The balance, always as stored.

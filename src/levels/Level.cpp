@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "core/StaticHelper.h"
+#include "levels/LevelContext.h"
 #include "levels/LevelController.h"
 #include "levels/LevelPremadeData.h"
-#include "persistence/LevelSaveData.h"
 #include "levels/Stage.h"
 #include "levels/StageAnimator.h"
 #include "levels/StageTests.h"
-#include "pickups/ClosestSnowArrow.h"
+#include "persistence/LevelSaveData.h"
 #include "persistence/PersistentData.h"
+#include "pickups/ClosestSnowArrow.h"
 #include "platform/log/Log.h"
 #include "platform/records/JsonRecord.h"
 #include "platform/scene/GameObject.h"
@@ -26,8 +26,8 @@ namespace {
 constexpr const char* PREMADE_FAILED = "Failed to load premade level.";
 constexpr const char* STORED_MISMATCH = "Stage ID missmatch. Regenerating level.";
 
-void MarkSpecial(bool special) {
-    if (VisualsController* visuals = StaticHelper::visualsController) {
+void MarkSpecial(const LevelContext& context, bool special) {
+    if (VisualsController* visuals = context.visuals) {
         visuals->specialLevel = special;
     }
 }
@@ -46,7 +46,7 @@ const LevelLoaderData& Level::Data() const { return *owner->data; }
 
 void Level::Create(std::int32_t lvlnum) {
     specialLevel = false;
-    MarkSpecial(false);
+    MarkSpecial(Context(), false);
     while (!BuildNormal(lvlnum)) {
     }
     StartLevel();
@@ -54,7 +54,7 @@ void Level::Create(std::int32_t lvlnum) {
 
 void Level::CreateSpecial(std::int32_t specialLvlNum) {
     specialLevel = true;
-    MarkSpecial(true);
+    MarkSpecial(Context(), true);
     while (!BuildSpecial(specialLvlNum)) {
     }
     StartLevel();
@@ -96,7 +96,7 @@ bool Level::BuildNormal(std::int32_t lvlnum) {
 bool Level::BuildSpecial(std::int32_t specialLvlNum) {
     stages.clear();
     LevelController& controller = *owner;
-    VisualsController* visuals = StaticHelper::visualsController;
+    VisualsController* visuals = Context().visuals;
     const auto& premades = Data().SpecialPremadeLevels;
     if (!controller.ignorePremades && specialLvlNum >= 0 && static_cast<std::size_t>(specialLvlNum) < premades.size()) {
         const PremadeLevelSimple& premade = premades[static_cast<std::size_t>(specialLvlNum)];
@@ -184,7 +184,7 @@ void Level::StartLevel() {
         engine::Delayed().Schedule(
             FINAL_STAGE_BANNER_DELAY, [this] { owner->OnFinalStageReached.Invoke(); }, true, this);
     }
-    if (ClosestSnowArrow* arrow = StaticHelper::closestSnowArrow) {
+    if (ClosestSnowArrow* arrow = Context().arrow) {
         arrow->CheckEnable();
     }
 }
@@ -214,8 +214,8 @@ void Level::LoadCurrentStage() {
 
 void Level::PlaceCar() const {
     engine::Transform* spawn = currentStage->GetPlayerSpawnPoint();
-    if (spawn && StaticHelper::player) {
-        StaticHelper::player->SpawnAt(*spawn);
+    if (spawn && Context().player) {
+        Context().player->SpawnAt(*spawn);
     }
 }
 
@@ -249,7 +249,7 @@ void Level::OnStageComplete() {
     }
     owner->FinishCurrentCar();
     if (StageAnimator* animator = engine::Scenes().FindFirstObjectOfType<StageAnimator>()) {
-        animator->PlayStageTransition();
+        animator->PlayStageTransition(*owner);
     } else {
         LoadNextStage();
     }
@@ -262,3 +262,5 @@ bool Level::IsComplete() const {
 void Level::SaveLevelData() const { PersistentData::SaveLevelData(SaveDataOf(stages)); }
 
 void Level::SaveSpecialLevelData() const { PersistentData::SaveSpecialLevelData(SaveDataOf(stages)); }
+
+const LevelContext& Level::Context() const { return owner ? owner->context : LevelContext::Empty(); }

@@ -10,6 +10,7 @@ namespace engine {
 class GameObject;
 }
 
+class LevelContext;
 class LevelController;
 class Stage;
 
@@ -41,6 +42,8 @@ public:
     bool IsFinalStage() const { return GetStageCount() == stageNumber + 1; }
     bool IsComplete() const;
     bool IsSpecial() const { return specialLevel; }
+    // The scene's parts, through the controller that owns the level (nothing without one).
+    const LevelContext& Context() const;
     void SaveLevelData() const;
     void SaveSpecialLevelData() const;
 

@@ -4,9 +4,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "levels/Level.h"
+#include "levels/LevelContext.h"
 #include "levels/LevelLoaderData.h"
 #include "levels/LevelPodiumConfetti.h"
 #include "levels/Stage.h"
@@ -62,8 +62,8 @@ void SetBodyDynamic(Car& car, bool dynamic) {
     }
 }
 
-void SetTrails(bool on) {
-    if (CarVisuals* visuals = StaticHelper::player ? StaticHelper::player->currentCarVisuals : nullptr) {
+void SetTrails(const LevelContext& context, bool on) {
+    if (CarVisuals* visuals = context.CurrentCarVisuals()) {
         visuals->trailsEnabled = on;
     }
 }
@@ -129,8 +129,8 @@ void LevelController::RestartLevel() {
 void LevelController::ContinueLevel() {
     Stage* stage = currentLevel ? currentLevel->currentStage : nullptr;
     engine::Transform* spawn = stage ? stage->GetPlayerSpawnPoint() : nullptr;
-    if (spawn && StaticHelper::player) {
-        StaticHelper::player->SpawnAt(*spawn);
+    if (spawn && context.player) {
+        context.player->SpawnAt(*spawn);
     }
 }
 
@@ -170,10 +170,10 @@ void LevelController::LoadBasicLevel() {
 }
 
 void LevelController::FinishCurrentCar() {
-    if (Car* car = StaticHelper::CurrentCar()) {
+    if (Car* car = context.CurrentCar()) {
         car->finished = true;
     }
-    if (CarVisuals* visuals = StaticHelper::player ? StaticHelper::player->currentCarVisuals : nullptr) {
+    if (CarVisuals* visuals = context.CurrentCarVisuals()) {
         visuals->TurnOffTrailFading();
     }
 }
@@ -188,7 +188,7 @@ void LevelController::OnLevelComplete() {
         OnLevelCompleted.Invoke();
         FinishCurrentCar();
         PersistentData::ResetLevelData();
-        if (VisualsController* visuals = StaticHelper::visualsController) {
+        if (VisualsController* visuals = context.visuals) {
             visuals->ResetWeightedMaterialSwap();
         }
         if (special) {
@@ -215,7 +215,7 @@ void LevelController::CloseChallengeLevel() {
     PersistentData::SaveSpecialLevelLives(CHALLENGE_LIVES_AFTER_WIN);
     PersistentData::SaveSpecialLevelNumber(SaturatingInt::Add(PersistentData::LoadSpecialLevelNumber(), 1));
     PersistentData::SaveSpecialLevelCounter(0);
-    if (VisualsController* visuals = StaticHelper::visualsController) {
+    if (VisualsController* visuals = context.visuals) {
         visuals->ClearRandomGrassIndex();
     }
 }
@@ -236,7 +236,7 @@ void LevelController::PlayWinSounds() {
 
 void LevelController::onLevelCompletedAnimation() {
     podiumCall_ = 0;
-    Car* car = StaticHelper::CurrentCar();
+    Car* car = context.CurrentCar();
     Stage* stage = currentLevel ? currentLevel->currentStage : nullptr;
     if (!car || !stage) {
         return;
@@ -249,7 +249,7 @@ void LevelController::onLevelCompletedAnimation() {
             CAR_PODIUM_LIFT, CAR_PODIUM_LIFT_DURATION)
         .SetRelative()
         .SetTarget(&car->transform());
-    engine::Transform& player = StaticHelper::player->transform();
+    engine::Transform& player = context.player->transform();
     engine::Tweens()
         .Jump([&player] { return player.position(); }, [&player](const glm::vec3& p) { player.SetPosition(p); },
               player.position(), JUMP_HEIGHT, 1, JUMP_DURATION)
@@ -261,7 +261,7 @@ void LevelController::onLevelCompletedAnimation() {
     }
     TransformExtensions::SpinForever(car->transform(), SPIN_DURATION);
     ZoomOnPodium();
-    SetTrails(false);
+    SetTrails(context, false);
     if (Audio* audio = Audio::Instance()) {
         audio->podiumShow->Play();
     }
@@ -278,7 +278,7 @@ engine::GameObject* LevelController::RaisePodium(const Car& car, Stage& stage) {
     engine::GameObject* podium = effects->Spawn(podiumTemplate, {at.x, PODIUM_START_HEIGHT, at.z},
                                                 glm::quat(1, 0, 0, 0), &stage.gameObject());
     podium->transform().SetLocalScale(podiumTemplate->transform().localScale() / stage.transform().lossyScale());
-    VisualsController* visuals = StaticHelper::visualsController;
+    VisualsController* visuals = context.visuals;
     if (currentLevel->IsSpecial() && visuals && visuals->podiumSpecial) {
         if (auto* mesh = podium->GetComponentInChildren<engine::MeshRenderer>()) {
             mesh->SetSharedMaterial(visuals->podiumSpecial);
@@ -327,7 +327,7 @@ void LevelController::unloadLevelCompletedObjects() {
         SetHeight(*rig, cameraRigRestHeight);
         engine::Tweens().KillByTarget(rig);
     }
-    Car* car = StaticHelper::CurrentCar();
+    Car* car = context.CurrentCar();
     if (car) {
         SetBodyDynamic(*car, true);
     }
@@ -335,9 +335,9 @@ void LevelController::unloadLevelCompletedObjects() {
     ResetCameraSize();
     if (car) {
         engine::Tweens().KillByTarget(&car->transform());
-        engine::Tweens().KillByTarget(&StaticHelper::player->transform());
+        engine::Tweens().KillByTarget(&context.player->transform());
     }
-    SetTrails(true);
+    SetTrails(context, true);
 }
 
 void LevelController::SetFollow(bool on) {
@@ -356,8 +356,8 @@ void LevelController::OnLevelFailed() {
     if (currentLevel && !currentLevel->IsSpecial()) {
         VessaTracker::LevelFailed(level + 1, currentLevel->stageNumber + 1);
     }
-    if (StaticHelper::gameController) {
-        StaticHelper::gameController->OnPlayerDie();
+    if (context.game) {
+        context.game->OnPlayerDie();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "levels/LevelContext.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 #include "util/SaturatingInt.h"
@@ -28,6 +29,8 @@ public:
     static constexpr std::int32_t CHALLENGE_LIVES_AFTER_WIN = 5;
 
     GrassController* grassController = nullptr;
+    // Handed by the wiring step; its levels and stages work with it too.
+    LevelContext context;
     // Without a catalogue no level is ever started.
     std::shared_ptr<LevelLoaderData> data;
     std::shared_ptr<LevelPremadeData> OverrideLevel;

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelLoaderData.h"
 #include "levels/StageAnimator.h"
 #include "levels/StageTests.h"
 #include "levels/TutorialController.h"
-#include "platform/app/StateRegistry.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
@@ -83,20 +81,3 @@ void LevelScene::BuildTutorial(engine::Scene& scene) {
     }
 }
 
-void LevelScene::AddState() {
-    engine::StateRegistry::Add("level", [] {
-        return StaticHelper::levelController ? StaticHelper::levelController->StateJson() : nlohmann::json(nullptr);
-    });
-    engine::StateRegistry::Add("coins", [] {
-        return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->coins) : nlohmann::json(nullptr);
-    });
-    engine::StateRegistry::Add("coinsShown", [] {
-        return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->ShownCoins())
-                                            : nlohmann::json(nullptr);
-    });
-    engine::StateRegistry::Add("continues", [] {
-        return StaticHelper::gameController ? nlohmann::json(StaticHelper::gameController->continuesAvailable)
-                                            : nlohmann::json(nullptr);
-    });
-    engine::StateRegistry::Add("transition", [] { return StageAnimator::StateJson(); });
-}

@@ -14,8 +14,6 @@ public:
     static constexpr const char* CAMERA_PATH = "CameraRig/Main Camera";
 
     static void Build(engine::Scene& scene);
-    // The driver's "level", "coins", "continues" and "transition" entries.
-    static void AddState();
 
 private:
     static void BuildLevelController(engine::Scene& scene);

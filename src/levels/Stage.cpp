@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/StaticHelper.h"
 #include "levels/Level.h"
+#include "levels/LevelContext.h"
 #include "levels/LevelController.h"
 #include "levels/StageTests.h"
 #include "pickups/CoinSpawner.h"
@@ -49,12 +49,12 @@ int Stage::LevelNumber() const {
 }
 
 // A snowman on the field holds the stage open.
-bool Stage::IsSnowmanSpawned() {
-    return StaticHelper::snowmanSpawner && StaticHelper::snowmanSpawner->IsSnowmanSpawned();
+bool Stage::IsSnowmanSpawned() const {
+    return Context().snowmen && Context().snowmen->IsSnowmanSpawned();
 }
 
-bool Stage::IsCarDestroyed() {
-    const Player* player = StaticHelper::player;
+bool Stage::IsCarDestroyed() const {
+    const Player* player = Context().player;
     return player && player->currentCar && player->currentCar->dead;
 }
 
@@ -65,17 +65,17 @@ void Stage::SetupInitialData(bool) {
     }
     ApplyVisuals();
     engine::Ads().ReportStageStarted(std::to_string(ID), LevelNumber());
-    if (SnowmanSpawner* snowmen = StaticHelper::snowmanSpawner) {
+    if (SnowmanSpawner* snowmen = Context().snowmen) {
         snowmen->spawnedThisStage = false;
         snowmen->UpdateProbabilities(difficulty);
     }
-    if (CoinSpawner* coins = StaticHelper::coinSpawner) {
+    if (CoinSpawner* coins = Context().coins) {
         coins->UpdateProbabilities(difficulty);
     }
 }
 
 void Stage::ApplyVisuals() {
-    VisualsController* visuals = StaticHelper::visualsController;
+    VisualsController* visuals = Context().visuals;
     if (!visuals) {
         return;
     }
@@ -111,7 +111,7 @@ void Stage::OnComplete() {
     if (owner) {
         owner->OnStageComplete();
     }
-    if (SnowmanSpawner* snowmen = StaticHelper::snowmanSpawner) {
+    if (SnowmanSpawner* snowmen = Context().snowmen) {
         snowmen->spawnedThisStage = false;
     }
 }
@@ -133,4 +133,10 @@ void Stage::ClearSpawners() {
             collider->SetEnabled(false);
         }
     }
+}
+
+// Through the level controller above the stage: a stage set up by hand may have no level of its own.
+const LevelContext& Stage::Context() const {
+    const auto* controller = gameObject().GetComponentInParent<LevelController>();
+    return controller ? controller->context : LevelContext::Empty();
 }

@@ -12,6 +12,7 @@ class Transform;
 
 class GrassController;
 class Level;
+class LevelContext;
 
 // One arena of a level, at the root of every stage template: knows where the car starts, turns the
 // snow left into progress and completes when none is left.
@@ -49,8 +50,10 @@ protected:
 
 private:
     int RemainingSnow() const;
-    static bool IsSnowmanSpawned();
-    static bool IsCarDestroyed();
+    bool IsSnowmanSpawned() const;
+    bool IsCarDestroyed() const;
+    // The scene's parts, from the level controller the stage sits under.
+    const LevelContext& Context() const;
     int LevelNumber() const;
     void ApplyVisuals();
 

@@ -5,7 +5,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "core/StaticHelper.h"
 #include "levels/AdPlacement.h"
 #include "levels/Level.h"
 #include "levels/LevelController.h"
@@ -33,11 +32,7 @@ constexpr float SET_DOWN_PAUSE = 0.001f;
 const glm::vec3 STICK_EFFECT_OFFSET(0.0f, 0.3f, 0.0f);
 const glm::quat UNROTATED(1.0f, 0.0f, 0.0f, 0.0f);
 
-
-Level* CurrentLevel() { return StaticHelper::levelController ? StaticHelper::levelController->currentLevel : nullptr; }
-
-glm::vec3 CurrentSpawnPosition() {
-    Level* level = CurrentLevel();
+glm::vec3 SpawnPosition(const Level* level) {
     engine::Transform* spawn = level && level->currentStage ? level->currentStage->GetPlayerSpawnPoint() : nullptr;
     return spawn ? spawn->position() : glm::vec3(0.0f);
 }
@@ -155,15 +150,20 @@ void StageAnimator::AttachCarToMagnet(Car& car) {
 }
 
 void StageAnimator::ReleaseCar(Car& car) {
-    if (StaticHelper::player) {
-        car.transform().SetParent(&StaticHelper::player->transform(), true);
+    if (Player* player = levels_ ? levels_->context.player : nullptr) {
+        car.transform().SetParent(&player->transform(), true);
     }
     SetBody(car, false);
 }
 
-void StageAnimator::PlayStageTransition() {
+Level* StageAnimator::CurrentLevel() const { return levels_ ? levels_->currentLevel : nullptr; }
+
+Car* StageAnimator::CurrentCar() const { return levels_ ? levels_->context.CurrentCar() : nullptr; }
+
+void StageAnimator::PlayStageTransition(LevelController& levels) {
+    levels_ = &levels;
     Level* level = CurrentLevel();
-    if (skipAnimations || !magnet || !StaticHelper::CurrentCar()) {
+    if (skipAnimations || !magnet || !CurrentCar()) {
         skipAnimations = false;
         if (level) {
             level->LoadNextStage();
@@ -183,7 +183,7 @@ void StageAnimator::AddPickUp(engine::SequenceHandle& sequence) {
     Step(sequence, 1);
     sequence.AppendInterval(1.0f);
     Step(sequence, 2, [this] {
-        Car* car = StaticHelper::CurrentCar();
+        Car* car = CurrentCar();
         if (!car) {
             return;
         }
@@ -195,9 +195,9 @@ void StageAnimator::AddPickUp(engine::SequenceHandle& sequence) {
     Step(sequence, 3);
     sequence.Append(MagnetMoveBy(-(MAGNET_TOP_HEIGHT - MAGNET_PICKUP_CAR_DISTANCE), MAGNET_DOWN_DURATION, engine::Ease::OutCubic));
     Step(sequence, 4, [this] {
-        if (Car* car = StaticHelper::CurrentCar()) {
+        if (Car* car = CurrentCar()) {
             AttachCarToMagnet(*car);
-            if (CarVisuals* visuals = StaticHelper::player->currentCarVisuals) {
+            if (CarVisuals* visuals = levels_->context.CurrentCarVisuals()) {
                 visuals->trailsEnabled = false;
             }
             Play(magnetAttachCar);
@@ -205,9 +205,9 @@ void StageAnimator::AddPickUp(engine::SequenceHandle& sequence) {
     });
     Step(sequence, 5);
     sequence.Append(engine::Tweens()
-                        .To([] { return StaticHelper::CurrentCar() ? StaticHelper::CurrentCar()->transform().position() : glm::vec3(0.0f); },
-                            [](const glm::vec3& p) {
-                                if (Car* car = StaticHelper::CurrentCar()) {
+                        .To([this] { return CurrentCar() ? CurrentCar()->transform().position() : glm::vec3(0.0f); },
+                            [this](const glm::vec3& p) {
+                                if (Car* car = CurrentCar()) {
                                     car->transform().SetPosition(p);
                                 }
                             },
@@ -242,8 +242,7 @@ void StageAnimator::AddCameraSwing(engine::SequenceHandle& sequence) {
     Step(sequence, 8, [this] {
         SetFollow(false);
         Play(cameraTransition);
-        if (StaticHelper::levelController &&
-            StaticHelper::levelController->level >= VessaConfigAccess::GetInterstitialEnableLevel()) {
+        if (levels_ && levels_->level >= VessaConfigAccess::GetInterstitialEnableLevel()) {
             engine::Ads().ShowInterstitial(AdPlacement::AD_INTERSTITIAL_STAGE_COMPLETE);
         }
     });
@@ -267,15 +266,15 @@ void StageAnimator::AddCameraSwing(engine::SequenceHandle& sequence) {
     Step(sequence, 12);
     sequence.AppendInterval(SET_DOWN_PAUSE);
     Step(sequence, 13, [this] {
-        if (Car* car = StaticHelper::CurrentCar()) {
+        if (Car* car = CurrentCar()) {
             AttachCarToMagnet(*car);
             car->transform().SetLocalPosition(-MagnetOffset(*car));
             LockSprings(*car, true);
         }
     });
     Step(sequence, 14, [this] {
-        if (Car* car = StaticHelper::CurrentCar()) {
-            PlaceMagnetAbove(CurrentSpawnPosition(), MagnetOffset(*car));
+        if (Car* car = CurrentCar()) {
+            PlaceMagnetAbove(SpawnPosition(CurrentLevel()), MagnetOffset(*car));
         }
     });
     Step(sequence, 15);
@@ -292,15 +291,15 @@ void StageAnimator::AddCameraSwing(engine::SequenceHandle& sequence) {
 void StageAnimator::AddSetDown(engine::SequenceHandle& sequence) {
     Step(sequence, 16, [this] {
         magnet->SetActive(true);
-        if (Car* car = StaticHelper::CurrentCar()) {
-            PlaceMagnetAbove(CurrentSpawnPosition(), MagnetOffset(*car));
+        if (Car* car = CurrentCar()) {
+            PlaceMagnetAbove(SpawnPosition(CurrentLevel()), MagnetOffset(*car));
         }
         Play(magnetDown);
     });
     Step(sequence, 17);
     sequence.Append(MagnetMoveBy(-MAGNET_TOP_HEIGHT, MAGNET_DOWN_DURATION, engine::Ease::OutCubic));
     Step(sequence, 18, [this] {
-        if (Car* car = StaticHelper::CurrentCar()) {
+        if (Car* car = CurrentCar()) {
             ReleaseCar(*car);
             Play(magnetReleaseCar);
             LockSprings(*car, false);
@@ -310,8 +309,8 @@ void StageAnimator::AddSetDown(engine::SequenceHandle& sequence) {
     sequence.Append(MagnetMoveBy(MAGNET_TOP_HEIGHT, MAGNET_DOWN_DURATION, engine::Ease::InCubic));
     Step(sequence, 20, [this] { magnet->SetActive(false); });
     Step(sequence, 21, [this] {
-        if (LevelController* levels = StaticHelper::levelController) {
-            levels->OnStageProgressChanged.Invoke(0.0f);
+        if (levels_) {
+            levels_->OnStageProgressChanged.Invoke(0.0f);
         }
         step_ = 0;
     });
@@ -323,7 +322,7 @@ void StageAnimator::StopTransition() {
     }
     sequence_.Kill();
     step_ = 0;
-    if (Car* car = StaticHelper::CurrentCar(); car && magnet && car->transform().IsChildOf(magnet->transform())) {
+    if (Car* car = CurrentCar(); car && magnet && car->transform().IsChildOf(magnet->transform())) {
         ReleaseCar(*car);
         LockSprings(*car, false);
     }

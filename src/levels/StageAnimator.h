@@ -19,6 +19,8 @@ class Transform;
 }  // namespace engine
 
 class Car;
+class Level;
+class LevelController;
 class CameraController;
 
 // The move between two stages of a level: a magnet lifts the car away, the camera swings off the old
@@ -48,7 +50,8 @@ public:
     // The next transition is skipped: the next stage loads at once.
     bool skipAnimations = false;
 
-    void PlayStageTransition();
+    // The transition to the next stage of the level in play of `levels`.
+    void PlayStageTransition(LevelController& levels);
     // Ends a transition in progress where it is: the magnet hidden, the camera and the car back in place.
     void StopTransition();
     // The scene's animator, when there is one.
@@ -82,6 +85,10 @@ private:
     void SetFollow(bool on) const;
     static void Play(const SoundEffectPtr& sound);
 
+    Level* CurrentLevel() const;
+    Car* CurrentCar() const;
+
+    LevelController* levels_ = nullptr;  // whose stage is changing
     engine::SequenceHandle sequence_;
     int step_ = 0;
     float turned_ = 0.0f;  // degrees the magnet has turned in step 7 so far

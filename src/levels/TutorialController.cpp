@@ -1,7 +1,7 @@
 #include "levels/TutorialController.h"
 
-#include "core/StaticHelper.h"
 #include "levels/Level.h"
+#include "levels/LevelContext.h"
 #include "levels/LevelController.h"
 #include "persistence/VessaConfigAccess.h"
 #include "platform/render/Material.h"
@@ -26,8 +26,8 @@ void TutorialController::Start() {
     }
 }
 
-void TutorialController::SetRoadMarkingsAlpha(float alpha) {
-    VisualsController* visuals = StaticHelper::visualsController;
+void TutorialController::SetRoadMarkingsAlpha(float alpha) const {
+    VisualsController* visuals = context.visuals;
     if (!visuals) {
         return;
     }
@@ -56,8 +56,8 @@ void TutorialController::LateUpdate() {
         EndTutorial();
         return;
     }
-    const LevelController* levels = StaticHelper::levelController;
-    currentCar = StaticHelper::CurrentCar();
+    const LevelController* levels = context.levels;
+    currentCar = context.CurrentCar();
     level = levels ? levels->level : -1;
     if (levels && levels->currentLevel) {
         stage = levels->currentLevel->stageNumber;
@@ -98,7 +98,7 @@ void TutorialController::StartArrowsDisappearing() {
                                                 ARROW_SHRINK_DURATION));
     }
     arrowDissapear.InsertCallback(MARKINGS_DELAY,
-                                  [] { SetRoadMarkingsAlpha(VessaConfigAccess::GetRoadMarkingsOpacity()); });
+                                  [this] { SetRoadMarkingsAlpha(VessaConfigAccess::GetRoadMarkingsOpacity()); });
     arrowDissapear.SetAutoKill(false).SetTarget(this);
 }
 

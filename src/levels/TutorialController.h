@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "levels/LevelContext.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/SequenceHandle.h"
 
@@ -29,11 +30,13 @@ public:
     std::int32_t stage = -1;
     Car* currentCar = nullptr;
     std::int32_t lockedInput = NO_INPUT;
+    // Handed by the wiring step.
+    LevelContext context;
     engine::SequenceHandle arrowDissapear;
 
     void EndTutorial();
     // The alpha of every road-marking material of the visuals.
-    static void SetRoadMarkingsAlpha(float alpha);
+    void SetRoadMarkingsAlpha(float alpha) const;
 
     void RemapReferences(const engine::ObjectMap& map) override;
 
