@@ -45,7 +45,7 @@ void UIModelView::BuildStudio() {
     camera_->farClipPlane = 2.0f * CAMERA_DISTANCE;
     camera_->clearFlags = engine::CameraClear::SolidColor;
     camera_->backgroundColor = glm::vec4(0.0f);  // the UI behind shows through
-    camera_->SetEnabled(isActiveAndEnabled());
+    camera_->SetEnabled(false);  // until it has a picture to draw into
 }
 
 engine::GameObject& UIModelView::Anchor() {
@@ -56,15 +56,23 @@ engine::GameObject& UIModelView::Anchor() {
 }
 
 void UIModelView::OnEnable() {
-    if (camera_) {
+    if (camera_ && target_) {
         camera_->SetEnabled(true);
     }
 }
 
-void UIModelView::OnDisable() {
+void UIModelView::OnDisable() { ReleasePicture(); }
+
+void UIModelView::ReleasePicture() {
     if (camera_) {
         camera_->SetEnabled(false);
+        camera_->SetTargetTexture(nullptr);
     }
+    if (image_) {
+        image_->sprite = nullptr;
+        image_->SetEnabled(false);
+    }
+    target_.reset();
 }
 
 void UIModelView::OnDestroy() {
@@ -93,6 +101,7 @@ void UIModelView::FitPicture() {
         camera_->SetTargetTexture(target_);
         image_->sprite = engine::Sprite::FromTexture(target_->texture(), "ModelView");
         image_->SetEnabled(true);
+        camera_->SetEnabled(true);
     }
     camera_->orthographicSize = rect->size().y * 0.5f / UNITS_PER_METRE;
     anchor_->transform().SetLocalScale(glm::vec3(zoom / UNITS_PER_METRE));

@@ -16,7 +16,8 @@ class RenderTarget;
 // the view's own draws them into the image's picture. The anchor's local units are the element's canvas
 // units times `zoom`, measured from its centre (+y up, +z away from the viewer), so models are placed
 // like UI.
-// The camera draws only while the element is active.
+// The camera draws only while the element is active, and the picture (multisampled, so large) is kept
+// only while it is.
 class UIModelView : public engine::Behaviour<UIModelView> {
 public:
     // Canvas units per metre of the models' world.
@@ -43,6 +44,7 @@ protected:
 private:
     void BuildStudio();
     void FitPicture();
+    void ReleasePicture();
 
     engine::Image* image_ = nullptr;
     engine::GameObject* studio_ = nullptr;

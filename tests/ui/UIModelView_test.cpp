@@ -60,8 +60,12 @@ TEST_F(UIModelViewTest, ThePictureFollowsTheElementOnScreenAndIsDrawnOnlyWhileIt
 
     element->SetActive(false);
     EXPECT_EQ(ViewCamera(), nullptr);
+    EXPECT_EQ(image->sprite, nullptr) << "a hidden view lets its picture go";
     element->SetActive(true);
+    Frames(1);
     EXPECT_NE(ViewCamera(), nullptr);
+    ASSERT_NE(image->sprite, nullptr) << "and makes it again when shown";
+    EXPECT_EQ(image->sprite->size(), glm::vec2(800.0f, 600.0f));
     scene().Destroy(*element);
     Frames(1);
     EXPECT_EQ(ViewCamera(), nullptr) << "the view takes its camera and models with it";

@@ -80,6 +80,7 @@ void PreviewAtlas::Close(SlotId id) {
         gameObject().scene()->Destroy(*it->stage);
     }
     slots_.erase(it);
+    Pack();
 }
 
 void PreviewAtlas::Request(SlotId id, glm::ivec2 pixels, float pixelsPerUnit) {
@@ -126,26 +127,50 @@ const PreviewAtlas::Slot* PreviewAtlas::Find(SlotId id) const {
 }
 
 // The smallest picture that holds every slot at full size; past the largest one, smaller pictures.
+// It shrinks again when previews close, and goes when none is left that wants pixels.
 void PreviewAtlas::Pack() {
     std::vector<Place> places;
-    for (glm::ivec2 tried = size_.x > 0 ? size_ : glm::ivec2(kStartSize); tried.x <= kMaxSize; tried *= 2) {
-        if (TryPack(tried, 1.0f, places)) {
-            Apply(places, tried);
-            return;
-        }
-    }
-    Log::Warning("PreviewAtlas: the previews do not fit a " + std::to_string(kMaxSize) +
-                 " pixel picture; they are drawn smaller");
-    for (float fit = kShrinkStep; fit >= kSmallestFit; fit *= kShrinkStep) {
-        if (TryPack(glm::ivec2(kMaxSize), fit, places)) {
-            Apply(places, glm::ivec2(kMaxSize));
+    glm::ivec2 size(0);
+    for (float fit = 1.0f; fit >= kSmallestFit; fit *= kShrinkStep) {
+        if (SmallestPicture(fit, places, size)) {
+            if (fit < 1.0f) {
+                Log::Warning("PreviewAtlas: the previews do not fit a " + std::to_string(kMaxSize) +
+                             " pixel picture; they are drawn smaller");
+            }
+            Apply(places, size);
             return;
         }
     }
     Log::Error("PreviewAtlas: the previews cannot be placed at all; they stay empty");
 }
 
-bool PreviewAtlas::TryPack(glm::ivec2 size, float fit, std::vector<Place>& places) const {
+bool PreviewAtlas::SmallestPicture(float fit, std::vector<Place>& places, glm::ivec2& size) const {
+    const bool wanted = std::any_of(slots_.begin(), slots_.end(),
+                                    [](const Slot& s) { return s.pixels.x > 0 && s.pixels.y > 0; });
+    if (!wanted) {
+        places.assign(slots_.size(), Place{});
+        size = glm::ivec2(0);
+        return true;
+    }
+    std::vector<Place> tried;
+    long best = 0;
+    for (int width = kSizeStep; width <= kMaxSize; width += kSizeStep) {
+        const int height = Shelve(width, fit, tried);
+        const int rounded = (height + kSizeStep - 1) / kSizeStep * kSizeStep;
+        if (height <= 0 || rounded > kMaxSize) {
+            continue;
+        }
+        const long area = static_cast<long>(width) * rounded;
+        if (best == 0 || area < best) {
+            best = area;
+            size = {width, rounded};
+            places = tried;
+        }
+    }
+    return best > 0;
+}
+
+int PreviewAtlas::Shelve(int width, float fit, std::vector<Place>& places) const {
     places.assign(slots_.size(), Place{});
     std::vector<std::size_t> order(slots_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -161,22 +186,26 @@ bool PreviewAtlas::TryPack(glm::ivec2 size, float fit, std::vector<Place>& place
         const glm::ivec2 scaled = glm::max(glm::ivec2(1), glm::ivec2(glm::ceil(glm::vec2(wanted) * fit)));
         const int gutter = GutterOf(scaled);
         const glm::ivec2 room = scaled + 2 * gutter;
-        if (cursor.x + room.x > size.x) {
+        if (room.x > width) {
+            return -1;
+        }
+        if (cursor.x + room.x > width) {
             cursor = {0, cursor.y + shelf};
             shelf = 0;
-        }
-        if (cursor.x + room.x > size.x || cursor.y + room.y > size.y) {
-            return false;
         }
         places[index] = {cursor + gutter, scaled, fit};
         cursor.x += room.x;
         shelf = std::max(shelf, room.y);
     }
-    return true;
+    return cursor.y + shelf;
 }
 
 void PreviewAtlas::Apply(const std::vector<Place>& places, glm::ivec2 size) {
-    if (size != size_ || !target_) {
+    if (size.x <= 0) {
+        size_ = size;
+        target_.reset();
+        camera_->SetTargetTexture(nullptr);
+    } else if (size != size_ || !target_) {
         size_ = size;
         target_ = std::make_shared<RenderTarget>(size.x, size.y, kSamples);
         camera_->SetTargetTexture(target_);

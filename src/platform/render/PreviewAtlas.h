@@ -22,7 +22,8 @@ class Scene;
 // around each, so a model that pokes out of its rectangle is cut off before it reaches a neighbour.
 class PreviewAtlas : public Behaviour<PreviewAtlas> {
 public:
-    static constexpr int kStartSize = 1024;
+    // The picture's sides are multiples of this; multisampled, every pixel of it costs 36 bytes.
+    static constexpr int kSizeStep = 64;
     static constexpr int kMaxSize = 4096;
     static constexpr int kSamples = 4;
     static constexpr float kMetresPerPixel = 0.01f;
@@ -89,8 +90,12 @@ private:
     Slot* Find(SlotId id);
     const Slot* Find(SlotId id) const;
     void Pack();
-    // Shelves at `fit` of the asked sizes in a picture of `size`; false when they do not fit.
-    bool TryPack(glm::ivec2 size, float fit, std::vector<Place>& places) const;
+    // The smallest picture holding every slot at `fit` of its asked size; false when none up to the
+    // largest does.
+    bool SmallestPicture(float fit, std::vector<Place>& places, glm::ivec2& size) const;
+    // Shelves at `fit` of the asked sizes in a picture `width` wide; the height they take, or -1 when
+    // a slot is wider than the picture.
+    int Shelve(int width, float fit, std::vector<Place>& places) const;
     void Apply(const std::vector<Place>& places, glm::ivec2 size);
     void PlaceStage(const Slot& slot) const;
     void ShowStages();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include <stb/stb_image.h>
 
@@ -60,6 +61,10 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, std::s
 
 std::shared_ptr<Texture> Texture::SoftDisc(int size) {
     const int n = std::max(2, size);
+    static std::map<int, std::weak_ptr<Texture>> made;
+    if (std::shared_ptr<Texture> shared = made[n].lock()) {
+        return shared;
+    }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(n) * n * 4, 255);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
@@ -72,6 +77,7 @@ std::shared_ptr<Texture> Texture::SoftDisc(int size) {
     }
     auto texture = std::make_shared<Texture>(n, n, std::move(pixels));
     texture->wrap = TextureWrap::Clamp;
+    made[n] = texture;
     return texture;
 }
 
@@ -85,6 +91,11 @@ bool Texture::SetPixels(std::vector<std::uint8_t> rgba, std::string& error) {
     pixels_ = std::move(rgba);
     ++version_;
     return true;
+}
+
+std::vector<std::uint8_t>& Texture::EditPixels() {
+    ++version_;
+    return pixels_;
 }
 
 glm::vec4 Texture::GetPixel(int x, int y) const {

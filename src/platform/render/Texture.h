@@ -30,7 +30,8 @@ public:
     // checked: the texture has the image's size but no pixels.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path, std::string& error);
     static void SetDecodesImages(bool decode);
-    // A white disc whose alpha falls off softly towards the rim: the blob shadow's look.
+    // A white disc whose alpha falls off softly towards the rim: the blob shadow's and soft particles' look.
+    // One texture per size while any material holds it: it must never be changed.
     static std::shared_ptr<Texture> SoftDisc(int size = 64);
 
     int width() const { return width_; }
@@ -40,6 +41,9 @@ public:
     // Replaces the pixels (8-bit RGBA, bottom row first) and marks the texture for upload; false with
     // `error` when they do not fit its size or it shows a render target.
     bool SetPixels(std::vector<std::uint8_t> rgba, std::string& error);
+    // The pixels to change in place (a picture packed into a page), marked for upload; empty for a texture
+    // that shows a render target.
+    std::vector<std::uint8_t>& EditPixels();
 
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;

@@ -1,9 +1,6 @@
 #include "platform/ui/TextureAtlas.h"
 
 #include <algorithm>
-#include <string>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {
@@ -36,8 +33,7 @@ TextureAtlas::Page& TextureAtlas::PageFor(glm::ivec2 box) {
     }
     Page page;
     const auto bytes = static_cast<std::size_t>(pageSize_) * pageSize_ * 4;
-    page.pixels.assign(bytes, 0);
-    page.texture = std::make_shared<Texture>(pageSize_, pageSize_, page.pixels);
+    page.texture = std::make_shared<Texture>(pageSize_, pageSize_, std::vector<std::uint8_t>(bytes, 0));
     pages_.push_back(std::move(page));
     return pages_.back();
 }
@@ -57,13 +53,13 @@ TextureAtlas::Slot TextureAtlas::Add(glm::ivec2 size, const std::uint8_t* rgba) 
     const glm::ivec2 at(page.cursorX, page.shelfY);
     page.cursorX += box.x;
     Blit(page, at, size, rgba, pageSize_);
-    page.dirty = true;
     const glm::vec2 min(at + kEdge);
     return {page.texture, {min, min + glm::vec2(size)}};
 }
 
 void TextureAtlas::Blit(Page& page, glm::ivec2 at, glm::ivec2 size, const std::uint8_t* rgba, int pageSize) {
     // The picture's outermost pixels repeat one pixel outwards.
+    std::vector<std::uint8_t>& pixels = page.texture->EditPixels();
     for (int y = -kEdge; y < size.y + kEdge; ++y) {
         const int sy = std::clamp(y, 0, size.y - 1);
         for (int x = -kEdge; x < size.x + kEdge; ++x) {
@@ -71,21 +67,8 @@ void TextureAtlas::Blit(Page& page, glm::ivec2 at, glm::ivec2 size, const std::u
             const std::size_t from = (static_cast<std::size_t>(sy) * size.x + sx) * 4;
             const std::size_t to =
                 (static_cast<std::size_t>(at.y + kEdge + y) * pageSize + (at.x + kEdge + x)) * 4;
-            std::copy_n(rgba + from, 4, page.pixels.data() + to);
+            std::copy_n(rgba + from, 4, pixels.data() + to);
         }
-    }
-}
-
-void TextureAtlas::Flush() {
-    for (Page& page : pages_) {
-        if (!page.dirty) {
-            continue;
-        }
-        std::string error;
-        if (!page.texture->SetPixels(page.pixels, error)) {
-            Log::Error("ui atlas: " + error);
-        }
-        page.dirty = false;
     }
 }
 

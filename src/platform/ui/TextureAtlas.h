@@ -12,7 +12,7 @@ namespace engine {
 
 // Packs small pictures (sprites, glyphs) into shared pages so the UI draws them in one texture. Each
 // picture gets a one-pixel edge copied around it, so linear filtering never bleeds in a neighbour.
-// Pages are textures that change as pictures arrive; Flush() hands new pixels to them.
+// Pages are textures that change in place as pictures arrive (their pixels are kept once, in the texture).
 class TextureAtlas {
 public:
     struct Slot {
@@ -27,19 +27,15 @@ public:
 
     // `rgba` is `size` pixels, bottom row first. Pictures larger than a quarter page are refused (null page).
     Slot Add(glm::ivec2 size, const std::uint8_t* rgba);
-    // Uploads the pixels added since the last flush.
-    void Flush();
 
     int pageSize() const { return pageSize_; }
 
 private:
     struct Page {
         std::shared_ptr<Texture> texture;
-        std::vector<std::uint8_t> pixels;
         int shelfY = 0;
         int shelfHeight = 0;
         int cursorX = 0;
-        bool dirty = false;
     };
 
     bool FitsShelf(const Page& page, glm::ivec2 box) const;

@@ -3,7 +3,6 @@
 #include "platform/render/OverlayContext.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/TextureAtlas.h"
 #include "platform/ui/UiTreeWalker.h"
 
 namespace engine {
@@ -21,7 +20,6 @@ std::span<const UiMeshBuilder::Batch> UiRenderer::Build() {
             }
         });
     }
-    TextureAtlas::Shared().Flush();
     return builder_.batches();
 }
 

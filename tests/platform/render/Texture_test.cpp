@@ -62,4 +62,14 @@ TEST(Texture, TheSoftDiscIsOpaqueInTheMiddleAndClearAtTheCorners) {
     EXPECT_LT(halfway, 1.0f);
 }
 
+// Every soft particle system and blob shadow shows the disc: one texture (and one GPU copy) for them all.
+TEST(Texture, SoftDiscsOfOneSizeAreOneTextureWhileHeld) {
+    const auto first = Texture::SoftDisc(16);
+    EXPECT_EQ(Texture::SoftDisc(16), first);
+    EXPECT_NE(Texture::SoftDisc(8), first);
+    const std::weak_ptr<Texture> held = first;
+    const std::shared_ptr<Texture> again = Texture::SoftDisc(16);
+    EXPECT_EQ(again, held.lock());
+}
+
 }  // namespace

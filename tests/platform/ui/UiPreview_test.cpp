@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PreviewAtlas.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectMask.h"
 
@@ -136,9 +137,7 @@ protected:
 
 TEST_F(PreviewAtlasTest, SlotsLieApartInsideThePictureWhichGrowsAndThenShrinksThem) {
     std::vector<PreviewAtlas::SlotId> ids{Slot({300, 200}), Slot({300, 200}), Slot({500, 400})};
-    EXPECT_EQ(Atlas().size(), glm::ivec2(PreviewAtlas::kStartSize));
     ids.push_back(Slot({1500, 900}));
-    EXPECT_EQ(Atlas().size(), glm::ivec2(2048)) << "the smallest picture that holds them";
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const PreviewAtlas::Place a = Atlas().PlaceOf(ids[i]);
         EXPECT_TRUE(Inside(a)) << i;
@@ -148,11 +147,32 @@ TEST_F(PreviewAtlasTest, SlotsLieApartInsideThePictureWhichGrowsAndThenShrinksTh
         }
     }
     ids.push_back(Slot({3900, 3900}));
-    EXPECT_EQ(Atlas().size(), glm::ivec2(PreviewAtlas::kMaxSize));
+    EXPECT_LE(Atlas().size().x, PreviewAtlas::kMaxSize);
+    EXPECT_LE(Atlas().size().y, PreviewAtlas::kMaxSize);
     for (PreviewAtlas::SlotId id : ids) {
         EXPECT_LT(Atlas().PlaceOf(id).fit, 1.0f) << "all drawn smaller";
         EXPECT_TRUE(Inside(Atlas().PlaceOf(id)));
     }
+}
+
+// Multisampled, the picture costs 36 bytes a pixel: it holds what the previews need, not a large square.
+TEST_F(PreviewAtlasTest, ThePictureIsAboutAsLargeAsItsSlotsNeedAndGoesWithThem) {
+    const PreviewAtlas::SlotId card = Slot({280, 210});
+    const glm::ivec2 alone = Atlas().size();
+    EXPECT_TRUE(Inside(Atlas().PlaceOf(card)));
+    EXPECT_LE(alone.x * alone.y, 384 * 320) << alone.x << " x " << alone.y;
+    EXPECT_EQ(alone % PreviewAtlas::kSizeStep, glm::ivec2(0));
+
+    const PreviewAtlas::SlotId big = Slot({900, 600});
+    EXPECT_GT(Atlas().size().x * Atlas().size().y, 900 * 600);
+    Atlas().Close(big);
+    EXPECT_EQ(Atlas().size(), alone) << "closing a preview shrinks the picture again";
+    ASSERT_NE(Atlas().target(), nullptr);
+    EXPECT_EQ(Atlas().target()->size(), alone);
+
+    Atlas().Close(card);
+    EXPECT_EQ(Atlas().target(), nullptr) << "no preview left, no picture";
+    EXPECT_EQ(Atlas().size(), glm::ivec2(0));
 }
 
 }  // namespace
