@@ -67,8 +67,8 @@ const engine::GameObject& RecordHolders() {
 void WakeRecordHolders() {
     engine::Scene& scene = FuzzScene();
     engine::GameObject& object = scene.Instantiate(RecordHolders());
+    StaticHelper::Wire(scene);
     auto& cars = *object.GetComponent<CarUnlockSystem>();
-    StaticHelper::carUnlockSystem = &cars;
     cars.GetSelectedCar();
     cars.GetSelectedCarUnlockData();
     cars.CanUpgradeSelectedCar();
@@ -83,7 +83,7 @@ void WakeRecordHolders() {
     daily.GetCarToBeUnlocked();
     daily.CanClaimNewReward();
     daily.ClaimCurrentReward(1);
-    StaticHelper::carUnlockSystem = nullptr;
+    StaticHelper::Clear();
     scene.Destroy(object);
     scene.RemoveDestroyed();
 }

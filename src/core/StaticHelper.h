@@ -22,7 +22,8 @@ class ClosestSnowArrow;
 class TutorialController;
 class DailyReward;
 
-// The registry of the game scene's controllers; every part of the game finds the others here.
+// The registry of the game scene's controllers, read in core only: the wiring step fills it and hands
+// each object the parts it needs (see docs/architecture.md, Wiring).
 // Entries are non-owning; the scene owns the objects.
 class StaticHelper {
 public:

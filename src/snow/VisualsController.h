@@ -20,7 +20,7 @@ class MaterialSwapData;
 
 // Makes levels differ in look without new geometry: tints the stage's ground per level, swaps stage
 // materials per level and by a weighted draw, fades the road markings and chooses the snow look.
-// One in the game scene, in the registry as StaticHelper::visualsController.
+// One in the game scene.
 class VisualsController : public engine::Behaviour<VisualsController> {
 public:
     std::vector<glm::vec4> groundTintColors;  // normal levels, cycled by level; disabled ones leave at creation

@@ -6,6 +6,7 @@
 #include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "levels/LevelController.h"
+#include "pickups/CoinSpawner.h"
 #include "platform/scene/Scene.h"
 #include "ui/DebugUI.h"
 #include "vehicle/Player.h"
@@ -50,6 +51,24 @@ TEST_F(RegistryWiring, AWiringReplacesEveryEntryOfTheLastOne) {
     scene.RemoveDestroyed();
     StaticHelper::Wire(scene);
     EXPECT_EQ(StaticHelper::gameController, nullptr);
+}
+
+// The lower objects' events reach the controllers once per wiring, however often a scene is wired, and
+// not at all once the registry is emptied: a scene going away tells nothing of its coins.
+TEST_F(RegistryWiring, WiredEventsReachTheControllersOnceAndNotAfterTheRegistryIsEmptied) {
+    auto& game = scene.CreateObject("GameController").AddComponent<GameController>();
+    auto& coins = scene.CreateObject("CoinSpawner").AddComponent<CoinSpawner>();
+    int shown = 0;
+    game.OnCoinsShown.Subscribe([&](int amount) { shown += amount; });
+    StaticHelper::Wire(scene);
+    StaticHelper::Wire(scene);
+
+    coins.OnCoinsShown.Invoke(3);
+    EXPECT_EQ(shown, 3);
+
+    StaticHelper::Clear();
+    coins.OnCoinsShown.Invoke(4);
+    EXPECT_EQ(shown, 3);
 }
 
 }  // namespace
