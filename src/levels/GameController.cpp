@@ -29,11 +29,6 @@
 #include "vehicle/Effects.h"
 #include "vehicle/Player.h"
 
-namespace {
-
-
-}  // namespace
-
 void GameController::Awake() {
     maxContinuesAvailable = VessaConfigAccess::GetMaxContinueCount();
     continuesAvailable = maxContinuesAvailable;

@@ -50,7 +50,8 @@ int Stage::LevelNumber() const {
 
 // A snowman on the field holds the stage open.
 bool Stage::IsSnowmanSpawned() const {
-    return Context().snowmen && Context().snowmen->IsSnowmanSpawned();
+    const SnowmanSpawner* snowmen = Context().snowmen;
+    return snowmen && snowmen->IsSnowmanSpawned();
 }
 
 bool Stage::IsCarDestroyed() const {
