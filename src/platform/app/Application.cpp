@@ -10,6 +10,7 @@
 #include "platform/ads/LocalAdService.h"
 #include "platform/ads/remoteconfig/RemoteConfigFile.h"
 #include "platform/app/DriverCommands.h"
+#include "platform/audio/AudioClipLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/app/StateRegistry.h"
 #include "platform/device/Device.h"
@@ -112,7 +113,12 @@ void Application::SetUpServices() {
                                     : std::filesystem::path(options_.remoteConfig);
     settings.headless = options_.headless;
     SetAds(std::make_unique<LocalAdService>(settings));
-    AudioSystem::Init(options_.headless ? AudioBackendKind::Null : AudioBackendKind::Device);
+    const bool heard = AudioSystem::Init(options_.headless ? AudioBackendKind::Null : AudioBackendKind::Device);
+    if (!options_.headless && !heard) {
+        // No sound device: nothing is heard in this process, so sounds are checked but not decoded (kept
+        // for the process, as the loaded ones are kept).
+        AudioClipLibrary::SetLoadsSamples(false);
+    }
 }
 
 void Application::RegisterState() {

@@ -151,7 +151,7 @@ nlohmann::json AudioSystem::PlayingJson() {
     return playing;
 }
 
-void AudioSystem::Init(AudioBackendKind kind) {
+bool AudioSystem::Init(AudioBackendKind kind) {
     std::unique_ptr<AudioBackend> backend;
     if (kind == AudioBackendKind::Device) {
         std::string error;
@@ -160,8 +160,10 @@ void AudioSystem::Init(AudioBackendKind kind) {
             Log::Warning("audio: " + error + "; sounds are tracked but not heard");
         }
     }
-    ReplaceBackend(backend ? std::move(backend) : std::make_unique<NullAudioBackend>());
+    const bool heard = backend != nullptr;
+    ReplaceBackend(heard ? std::move(backend) : std::make_unique<NullAudioBackend>());
     StateRegistry::Add(kStateField, [] { return StateJson(); });
+    return heard;
 }
 
 void AudioSystem::Shutdown() {

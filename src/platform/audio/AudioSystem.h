@@ -23,8 +23,8 @@ public:
     static constexpr std::size_t kKeptPlays = 64;  // history of started sounds in the state
     static constexpr int kCaptureFrequency = 44100;
 
-    // Stops whatever plays on the previous backend.
-    static void Init(AudioBackendKind kind);
+    // Stops whatever plays on the previous backend. True when a sound device plays what is started.
+    static bool Init(AudioBackendKind kind);
     static void Shutdown();
     // Once per frame, after the frame's updates. The time is real time: the silent backend moves playback on by it.
     static void Update(float unscaledDeltaTime);
