@@ -83,7 +83,7 @@ void AutoplayBot::Update() {
         Steer(0);
         return;
     }
-    screen = AutoplayScreens::Handle(finger_, screens);
+    screen = AutoplayScreens::Handle(finger_, shownScreen ? shownScreen() : std::string());
     if (!screen.empty()) {
         steering = 0;  // the screen's handler has the finger
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,6 @@ class Car;
 class GrassController;
 class Player;
 class SnowmanSpawner;
-class UIDirector;
 
 // Plays the game like a good player, for tests, soak runs and the stage validator: it clears the snow by
 // touching the screen's halves as a finger would, nothing else. It taps a car that waits at its spawn
@@ -47,7 +47,8 @@ public:
     const GrassController* snowField = nullptr;
     const Player* player = nullptr;
     const SnowmanSpawner* snowmen = nullptr;
-    const UIDirector* screens = nullptr;
+    // The screen the screen director entered last; none in a scene without screens.
+    std::function<std::string()> shownScreen;
 
     nlohmann::json StateJson() const;
 

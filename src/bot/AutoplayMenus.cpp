@@ -11,7 +11,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiElementPath.h"
 #include "platform/ui/UiInspector.h"
-#include "ui/UIDirector.h"
 
 namespace {
 
@@ -64,8 +63,8 @@ engine::RectTransform* Pressable(const std::vector<const char*>& buttons) {
 
 AutoplayScreens::Handler HandlerFor(const ScreenWay& way) {
     auto shownSince = std::make_shared<double>(-1.0);
-    return [way, shownSince](AutoplayFinger& finger, const UIDirector* director) {
-        if (!director || director->screen() != way.screen) {
+    return [way, shownSince](AutoplayFinger& finger, std::string_view screen) {
+        if (screen != way.screen) {
             *shownSince = -1.0;
             return false;
         }

@@ -23,13 +23,13 @@ void AutoplayScreens::Unregister(const std::string& name) {
 
 void AutoplayScreens::Clear() { Handlers().clear(); }
 
-std::string AutoplayScreens::Handle(AutoplayFinger& finger, const UIDirector* screens) {
+std::string AutoplayScreens::Handle(AutoplayFinger& finger, std::string_view screen) {
     // By index, each handler copied before it runs: a handler may register or unregister others.
     auto& handlers = Handlers();
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         const Handler handler = handlers[i].second;
         const std::string name = handlers[i].first;
-        if (handler && handler(finger, screens)) {
+        if (handler && handler(finger, screen)) {
             return name;
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class AutoplayFinger;
-class UIDirector;
 
 // How the bot gets past the screens that are not the drive itself (menus, popups, the win and
 // continue screens). Each screen registers one handler; every frame the bot asks them in
@@ -13,11 +13,11 @@ class UIDirector;
 //
 // A handler answers true while its screen is showing (and then presses what a good player would,
 // with the finger, e.g. finger.Tap(button centre) unless finger.tapping()), false otherwise. Handlers
-// live longer than a scene: they find their screen anew on every call (through the screen director the
-// bot hands them, null in a scene without screens), and keep no pointers into the scene.
+// live longer than a scene: they are told on every call which screen shows (the one the screen director
+// entered last, empty in a scene without screens) and keep no pointers into the scene.
 class AutoplayScreens {
 public:
-    using Handler = std::function<bool(AutoplayFinger& finger, const UIDirector* screens)>;
+    using Handler = std::function<bool(AutoplayFinger& finger, std::string_view screen)>;
 
     // A second handler under the same name replaces the first.
     static void Register(const std::string& name, Handler handler);
@@ -25,7 +25,7 @@ public:
     static void Clear();
 
     // Asks the handlers in order; the name of the one that took the frame, or empty.
-    static std::string Handle(AutoplayFinger& finger, const UIDirector* screens);
+    static std::string Handle(AutoplayFinger& finger, std::string_view screen);
 
 private:
     static std::vector<std::pair<std::string, Handler>>& Handlers();

@@ -145,7 +145,10 @@ void LinkBot(engine::Scene& scene) {
         bot->snowField = StaticHelper::grassController;
         bot->player = StaticHelper::player;
         bot->snowmen = StaticHelper::snowmanSpawner;
-        bot->screens = StaticHelper::uiDirector;
+        bot->shownScreen = nullptr;
+        if (const UIDirector* director = StaticHelper::uiDirector) {
+            bot->shownScreen = [director] { return director->screen(); };
+        }
     }
 }
 

@@ -519,18 +519,18 @@ TEST(AutoplayScreensTest, TheFirstHandlerWhoseScreenShowsHasTheFrame) {
     AutoplayFinger finger;
     std::vector<std::string> asked;
     bool winShowing = false;
-    AutoplayScreens::Register("Pause", [&](AutoplayFinger&, const UIDirector*) { asked.push_back("Pause"); return false; });
-    AutoplayScreens::Register("Win", [&](AutoplayFinger&, const UIDirector*) { asked.push_back("Win"); return winShowing; });
-    AutoplayScreens::Register("Menu", [&](AutoplayFinger&, const UIDirector*) { asked.push_back("Menu"); return true; });
-    EXPECT_EQ(AutoplayScreens::Handle(finger, nullptr), "Menu");
+    AutoplayScreens::Register("Pause", [&](AutoplayFinger&, std::string_view) { asked.push_back("Pause"); return false; });
+    AutoplayScreens::Register("Win", [&](AutoplayFinger&, std::string_view) { asked.push_back("Win"); return winShowing; });
+    AutoplayScreens::Register("Menu", [&](AutoplayFinger&, std::string_view) { asked.push_back("Menu"); return true; });
+    EXPECT_EQ(AutoplayScreens::Handle(finger, ""), "Menu");
     EXPECT_EQ(asked, (std::vector<std::string>{"Pause", "Win", "Menu"}));
     winShowing = true;
     asked.clear();
-    EXPECT_EQ(AutoplayScreens::Handle(finger, nullptr), "Win");
+    EXPECT_EQ(AutoplayScreens::Handle(finger, ""), "Win");
     EXPECT_EQ(asked, (std::vector<std::string>{"Pause", "Win"}));
-    AutoplayScreens::Register("Win", [&](AutoplayFinger&, const UIDirector*) { return false; });  // replaced, in its place
+    AutoplayScreens::Register("Win", [&](AutoplayFinger&, std::string_view) { return false; });  // replaced, in its place
     AutoplayScreens::Unregister("Menu");
-    EXPECT_EQ(AutoplayScreens::Handle(finger, nullptr), "");
+    EXPECT_EQ(AutoplayScreens::Handle(finger, ""), "");
     AutoplayScreens::Clear();
 }
 
@@ -614,7 +614,7 @@ TEST_F(AutoplayBotTest, KeepsItsFingerOffWhileNoCarCanBeDrivenAndCountsAClearedF
 TEST_F(AutoplayBotTest, LetsAScreenHandlerHaveTheFrameAndItsTapThrough) {
     AutoplayBot::SetOn(true);
     bool menuShowing = true;
-    AutoplayScreens::Register("Menu", [&](AutoplayFinger& finger, const UIDirector*) {
+    AutoplayScreens::Register("Menu", [&](AutoplayFinger& finger, std::string_view) {
         if (!menuShowing) {
             return false;
         }
