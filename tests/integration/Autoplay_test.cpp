@@ -1,5 +1,6 @@
 // The bot in the real game, headless under the driver: it plays the stage on screen to the end without
 // losing the car, and the driver switches it.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -68,8 +69,13 @@ TEST(Autoplay, BurstsASnowmanThatHoldsTheStageOpen) {
     ScratchFolder data;
     GameProcess game(data.Path(), {"--autoplay"});
     game.Send({{"cmd", "seconds"}, {"s", 3}});
-    // The development key puts a snowman 7 m to the west of the car: wait until that is on the arena.
-    for (int i = 0; i < 40 && game.State()["car"]["car"]["position"][0].get<double>() < 0.0; ++i) {
+    // The development key puts a snowman 7 m to the west of the car: wait until that is on the arena and
+    // away from its far ends, where the car could not reach a spot it never drove over.
+    const auto inside = [&] {
+        const nlohmann::json at = game.State()["car"]["car"]["position"];
+        return at[0].get<double>() >= 0.0 && std::abs(at[2].get<double>()) <= 10.0;
+    };
+    for (int i = 0; i < 100 && !inside(); ++i) {
         game.Send({{"cmd", "seconds"}, {"s", 0.1}});
     }
     game.Send({{"cmd", "key"}, {"key", "M"}, {"state", "down"}});
