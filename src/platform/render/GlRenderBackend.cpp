@@ -17,11 +17,14 @@ namespace {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+// A texture that shows something other than the white of no texture.
+bool HasPicture(const Texture* texture) { return texture && (texture->renderTarget() || !texture->pixels().empty()); }
+
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() : token_(std::make_shared<int>(0)) {
     std::string error;
-    if (!program_.Build(error)) {
+    if (!programs_[0].Build(false, error) || !programs_[1].Build(true, error)) {
         Log::Error(error);
         return;
     }
@@ -78,12 +81,28 @@ void GlRenderBackend::BeginPass(const PassSetup& setup, const ViewConstants& vie
     glDepthFunc(GL_LEQUAL);
     glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    SetViewUniforms(view);
+    view_ = view;
+    current_ = -1;
+    viewGiven_[0] = viewGiven_[1] = false;
 }
 
-void GlRenderBackend::SetViewUniforms(const ViewConstants& view) {
-    const GlShaderProgram::Uniforms& u = program_.uniforms();
+const GlShaderProgram::Uniforms& GlRenderBackend::UseProgram(bool textured) {
+    const int index = textured ? 1 : 0;
+    const GlShaderProgram& program = programs_[index];
+    if (current_ != index) {
+        program.Use();
+        current_ = index;
+    }
+    if (!viewGiven_[index]) {
+        SetViewUniforms(program);
+        viewGiven_[index] = true;
+    }
+    return program.uniforms();
+}
+
+void GlRenderBackend::SetViewUniforms(const GlShaderProgram& program) {
+    const ViewConstants& view = view_;
+    const GlShaderProgram::Uniforms& u = program.uniforms();
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform2fv(u.curveCenter, 1, glm::value_ptr(view.curve.center));
@@ -145,16 +164,20 @@ void GlRenderBackend::StreamInstances(const glm::mat4* models, const glm::vec4* 
 }
 
 void GlRenderBackend::ApplyMaterial(const Material& material, bool mirrored) {
-    const GlShaderProgram::Uniforms& u = program_.uniforms();
+    const std::shared_ptr<Texture>& second = material.GetTexture(Material::kSecondTexture);
+    const float ratio = second ? std::clamp(material.GetFloat(Material::kRatio), 0.0f, 1.0f) : 0.0f;
+    const bool textured = HasPicture(material.mainTexture().get()) || (ratio > 0.0f && HasPicture(second.get()));
+    const GlShaderProgram::Uniforms& u = UseProgram(textured);
     glUniform4fv(u.color, 1, glm::value_ptr(material.color()));
     const glm::vec4 overlay = material.GetColor(Material::kColorOverlay);
     glUniform4fv(u.colorOverlay, 1, glm::value_ptr(overlay));
-    const std::shared_ptr<Texture>& second = material.GetTexture(Material::kSecondTexture);
-    glUniform1f(u.ratio, second ? std::clamp(material.GetFloat(Material::kRatio), 0.0f, 1.0f) : 0.0f);
     glUniform1i(u.lit, material.lit ? 1 : 0);
     glUniform1i(u.flatShading, material.flatShading ? 1 : 0);
-    BindTexture(0, material.mainTexture().get());
-    BindTexture(1, second.get());
+    if (textured) {
+        glUniform1f(u.ratio, ratio);
+        BindTexture(0, material.mainTexture().get());
+        BindTexture(1, second.get());
+    }
     SetState(material.transparent(), !material.transparent(), !material.doubleSided, mirrored);
 }
 

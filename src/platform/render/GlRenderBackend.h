@@ -16,7 +16,8 @@ class GlMeshBuffers;
 
 // Draws with OpenGL 3.3 core (the shader also builds as GLSL ES 3.00). Needs a current context when
 // made and whenever it draws. Every draw is instanced: a plain draw is one instance, so one shader and
-// one path serve both. Meshes, textures and render targets are uploaded on first use and kept.
+// one path serve both. The shader comes in two builds: a material without a picture takes the one that
+// samples no texture (on a software renderer the samples are most of a pixel's cost). Meshes, textures and render targets are uploaded on first use and kept.
 class GlRenderBackend : public RenderBackend {
 public:
     GlRenderBackend();
@@ -44,7 +45,9 @@ private:
     template <typename Resource, typename Asset, typename... Args>
     Resource& ResourceFor(const Asset& asset, const Args&... args);
     GlFramebuffer& FramebufferFor(const RenderTarget& target);
-    void SetViewUniforms(const ViewConstants& view);
+    // Switches to the shader build the material needs, giving it the pass's view the first time.
+    const GlShaderProgram::Uniforms& UseProgram(bool textured);
+    void SetViewUniforms(const GlShaderProgram& program);
     void DrawCopies(const Mesh& mesh, const Material& material, const glm::mat4* models, const glm::vec4* colors,
                     int count, bool mirrored);
     void ApplyMaterial(const Material& material, bool mirrored);
@@ -53,7 +56,10 @@ private:
     void StreamInstances(const glm::mat4* models, const glm::vec4* colors, int count);
 
     std::shared_ptr<const void> token_;
-    GlShaderProgram program_;
+    GlShaderProgram programs_[2];  // untextured, textured
+    int current_ = -1;
+    bool viewGiven_[2] = {false, false};
+    ViewConstants view_;
     std::unique_ptr<GlInstanceStream> stream_;
     GLuint white_ = 0;
     GlFramebuffer* passTarget_ = nullptr;

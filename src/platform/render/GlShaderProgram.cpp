@@ -29,10 +29,10 @@ GlShaderProgram::~GlShaderProgram() {
     }
 }
 
-GLuint GlShaderProgram::Compile(GLenum stage, const char* body, std::string& error) {
+GLuint GlShaderProgram::Compile(GLenum stage, const char* defines, const char* body, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {VersionLine(), body};
-    glShaderSource(shader, 2, parts, nullptr);
+    const char* parts[] = {VersionLine(), defines, body};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -45,9 +45,10 @@ GLuint GlShaderProgram::Compile(GLenum stage, const char* body, std::string& err
     return shader;
 }
 
-bool GlShaderProgram::Build(std::string& error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, StandardShader::VertexBody(), error);
-    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, StandardShader::FragmentBody(), error) : 0;
+bool GlShaderProgram::Build(bool textured, std::string& error) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, "", StandardShader::VertexBody(), error);
+    const char* defines = textured ? "#define TEXTURED\n" : "";
+    const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, defines, StandardShader::FragmentBody(), error) : 0;
     if (!vertex || !fragment) {
         glDeleteShader(vertex);
         return false;

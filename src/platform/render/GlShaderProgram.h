@@ -21,12 +21,13 @@ public:
     ~GlShaderProgram();
 
     // Builds the standard shader for the current context (desktop GL or ES); false with the compiler's log.
-    bool Build(std::string& error);
+    // Untextured, it samples no texture: every texel is white.
+    bool Build(bool textured, std::string& error);
     void Use() const { glUseProgram(program_); }
     const Uniforms& uniforms() const { return uniforms_; }
 
 private:
-    GLuint Compile(GLenum stage, const char* body, std::string& error);
+    GLuint Compile(GLenum stage, const char* defines, const char* body, std::string& error);
     void FindUniforms();
 
     GLuint program_ = 0;

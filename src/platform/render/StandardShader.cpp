@@ -53,9 +53,11 @@ uniform float u_curveStart;
 uniform float u_curveStrength;
 uniform vec4 u_color;
 uniform vec4 u_colorOverlay;
+#ifdef TEXTURED
 uniform sampler2D u_mainTex;
 uniform sampler2D u_texB;
 uniform float u_ratio;
+#endif
 uniform int u_lit;
 uniform int u_flatShading;
 uniform int u_orthographic;
@@ -79,7 +81,11 @@ vec3 Bend(vec3 n, vec2 xz) {
 }
 
 void main() {
+#ifdef TEXTURED
     vec4 texel = mix(texture(u_mainTex, v_uv), texture(u_texB, v_uv), u_ratio);
+#else
+    vec4 texel = vec4(1.0);  // what the white texture gives, without two samples a pixel
+#endif
     vec4 color = u_color * v_color * texel;
     color.rgb = mix(color.rgb, u_colorOverlay.rgb, u_colorOverlay.a);
     if (u_lit != 0) {
