@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "GlRenderFixture.h"
 #include "platform/device/Device.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Texture.h"
 #include "platform/render/WorldCurve.h"
 
 namespace {
@@ -197,6 +201,43 @@ TEST_F(Pixels, ACameraTargetShowsOnAMaterialAsATexture) {
     Box({0, 0, 0}, {4, 1, 4}, screen);
     const auto image = Capture(camera);
     EXPECT_EQ(Pixel(image, 32, 32), glm::ivec3(255, 255, 0));
+}
+
+// Materials needing different parts of the shader, in one frame from one camera: each lands in its place
+// with its own colour, so each part's program has the camera's view and does its material's work.
+TEST_F(Pixels, MaterialsOfDifferentFeaturesInOneFrameEachShowTheirOwnColourInTheirPlace) {
+    const auto plain = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        return std::make_shared<engine::Texture>(2, 2, std::vector<std::uint8_t>{r, g, b, 255, r, g, b, 255, r, g, b,
+                                                                               255, r, g, b, 255});
+    };
+    auto red = Unlit({1, 0, 0, 1});
+    auto textured = Unlit({1, 1, 1, 1});
+    textured->SetMainTexture(plain(0, 255, 0));
+    auto mixed = Unlit({1, 1, 1, 1});
+    mixed->SetMainTexture(plain(0, 255, 0));
+    mixed->SetTexture(engine::Material::kSecondTexture, plain(0, 0, 255));
+    mixed->SetFloat(engine::Material::kRatio, 0.5f);
+    auto unmixed = Unlit({1, 1, 1, 1});
+    unmixed->SetMainTexture(plain(0, 255, 0));
+    unmixed->SetTexture(engine::Material::kSecondTexture, plain(0, 0, 255));
+    auto overlaid = Unlit({1, 0, 0, 1});
+    overlaid->SetColor(engine::Material::kColorOverlay, {0, 0, 1, 0.5f});
+    auto lit = engine::Material::Create("snow");
+    const std::pair<std::shared_ptr<engine::Material>, glm::ivec3> cases[] = {
+        {red, {255, 0, 0}},     {textured, {0, 255, 0}},   {mixed, {0, 128, 128}},
+        {unmixed, {0, 255, 0}}, {overlaid, {128, 0, 128}}, {lit, {255, 255, 255}},
+    };
+    auto& camera = TopDown(6.0f);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Box({-5.0f + 2.0f * static_cast<float>(i), 0, 0}, {1.5f, 1, 1.5f}, cases[i].first);
+    }
+    const auto image = Capture(camera);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const glm::vec3 at = camera.WorldToScreenPoint({-5.0f + 2.0f * static_cast<float>(i), 0.5f, 0});
+        const glm::ivec3 seen = Pixel(image, static_cast<int>(at.x), static_cast<int>(at.y));
+        EXPECT_TRUE(Near(seen, cases[i].second, 12)) << "box " << i << " shows " << seen.r << ", " << seen.g << ", "
+                                                     << seen.b;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/log/Log.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlMeshBuffers.h"
@@ -17,15 +16,11 @@ namespace {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
-// A texture that shows something other than the white of no texture.
-bool HasPicture(const Texture* texture) { return texture && (texture->renderTarget() || !texture->pixels().empty()); }
-
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() : token_(std::make_shared<int>(0)) {
-    std::string error;
-    if (!programs_[0].Build(false, error) || !programs_[1].Build(true, error)) {
-        Log::Error(error);
+    // One variant built now shows whether the shader builds here at all.
+    if (!variants_.Get(StandardShader::kLit)) {
         return;
     }
     stream_ = std::make_unique<GlInstanceStream>();
@@ -82,27 +77,27 @@ void GlRenderBackend::BeginPass(const PassSetup& setup, const ViewConstants& vie
     glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     view_ = view;
-    current_ = -1;
-    viewGiven_[0] = viewGiven_[1] = false;
+    ++pass_;
+    current_ = nullptr;
 }
 
-const GlShaderProgram::Uniforms& GlRenderBackend::UseProgram(bool textured) {
-    const int index = textured ? 1 : 0;
-    const GlShaderProgram& program = programs_[index];
-    if (current_ != index) {
-        program.Use();
-        current_ = index;
+GlShaderProgram* GlRenderBackend::UseVariant(unsigned features) {
+    GlShaderProgram* program = variants_.Get(features);
+    if (!program) {
+        return nullptr;
     }
-    if (!viewGiven_[index]) {
-        SetViewUniforms(program);
-        viewGiven_[index] = true;
+    if (program != current_) {
+        program->Use();
+        current_ = program;
     }
-    return program.uniforms();
+    if (program->viewPass != pass_) {
+        SetViewUniforms(program->uniforms(), view_);
+        program->viewPass = pass_;
+    }
+    return program;
 }
 
-void GlRenderBackend::SetViewUniforms(const GlShaderProgram& program) {
-    const ViewConstants& view = view_;
-    const GlShaderProgram::Uniforms& u = program.uniforms();
+void GlRenderBackend::SetViewUniforms(const GlShaderProgram::Uniforms& u, const ViewConstants& view) {
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform2fv(u.curveCenter, 1, glm::value_ptr(view.curve.center));
@@ -134,9 +129,11 @@ void GlRenderBackend::DrawCopies(const Mesh& mesh, const Material& material, con
     if (!ok_ || count <= 0 || mesh.indexCount() == 0) {
         return;
     }
+    if (!ApplyMaterial(material, mirrored)) {
+        return;
+    }
     GlMeshBuffers& buffers = ResourceFor<GlMeshBuffers>(mesh);
     buffers.Bind(mesh);
-    ApplyMaterial(material, mirrored);
     StreamInstances(models, colors, count);
     buffers.SetMissingAttributes();
     glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount(), GL_UNSIGNED_INT, nullptr, count);
@@ -163,25 +160,39 @@ void GlRenderBackend::StreamInstances(const glm::mat4* models, const glm::vec4* 
     }
 }
 
-void GlRenderBackend::ApplyMaterial(const Material& material, bool mirrored) {
+// Picks the variant that does what this material needs and no more: a texture that would be plain white,
+// a mix at ratio 0 and an overlay of no alpha change no pixel, so their work is left out.
+bool GlRenderBackend::ApplyMaterial(const Material& material, bool mirrored) {
+    unsigned features = BindTexture(0, material.mainTexture().get()) ? StandardShader::kMainTexture : 0;
     const std::shared_ptr<Texture>& second = material.GetTexture(Material::kSecondTexture);
     const float ratio = second ? std::clamp(material.GetFloat(Material::kRatio), 0.0f, 1.0f) : 0.0f;
-    const bool textured = HasPicture(material.mainTexture().get()) || (ratio > 0.0f && HasPicture(second.get()));
-    const GlShaderProgram::Uniforms& u = UseProgram(textured);
-    glUniform4fv(u.color, 1, glm::value_ptr(material.color()));
-    const glm::vec4 overlay = material.GetColor(Material::kColorOverlay);
-    glUniform4fv(u.colorOverlay, 1, glm::value_ptr(overlay));
-    glUniform1i(u.lit, material.lit ? 1 : 0);
-    glUniform1i(u.flatShading, material.flatShading ? 1 : 0);
-    if (textured) {
-        glUniform1f(u.ratio, ratio);
-        BindTexture(0, material.mainTexture().get());
+    if (ratio > 0.0f) {
         BindTexture(1, second.get());
+        features |= StandardShader::kSecondTexture;
     }
+    const glm::vec4 overlay = material.GetColor(Material::kColorOverlay);
+    features |= overlay.a != 0.0f ? StandardShader::kOverlay : 0;
+    const GlShaderProgram* program = UseVariant(features | LightingFeatures(material));
+    if (!program) {
+        return false;
+    }
+    const GlShaderProgram::Uniforms& u = program->uniforms();
+    glUniform4fv(u.color, 1, glm::value_ptr(material.color()));
+    glUniform4fv(u.colorOverlay, 1, glm::value_ptr(overlay));
+    glUniform1f(u.ratio, ratio);
     SetState(material.transparent(), !material.transparent(), !material.doubleSided, mirrored);
+    return true;
 }
 
-void GlRenderBackend::BindTexture(int unit, const Texture* texture) {
+unsigned GlRenderBackend::LightingFeatures(const Material& material) const {
+    if (!material.lit) {
+        return 0;
+    }
+    return StandardShader::kLit | (material.flatShading ? StandardShader::kFlatShading : 0) |
+           (view_.curve.strength != 0.0f ? StandardShader::kBend : 0);
+}
+
+bool GlRenderBackend::BindTexture(int unit, const Texture* texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (texture && texture->renderTarget()) {
         glBindTexture(GL_TEXTURE_2D, FramebufferFor(*texture->renderTarget()).colorTexture());
@@ -189,7 +200,9 @@ void GlRenderBackend::BindTexture(int unit, const Texture* texture) {
         ResourceFor<GlTextureObject>(*texture).Bind(*texture);
     } else {
         glBindTexture(GL_TEXTURE_2D, white_);
+        return false;
     }
+    return true;
 }
 
 void GlRenderBackend::SetState(bool blend, bool depthWrite, bool cull, bool mirrored) {

@@ -7,6 +7,7 @@
 
 #include "platform/render/GlInstanceStream.h"
 #include "platform/render/GlShaderProgram.h"
+#include "platform/render/GlShaderVariants.h"
 #include "platform/render/RenderBackend.h"
 
 namespace engine {
@@ -16,8 +17,8 @@ class GlMeshBuffers;
 
 // Draws with OpenGL 3.3 core (the shader also builds as GLSL ES 3.00). Needs a current context when
 // made and whenever it draws. Every draw is instanced: a plain draw is one instance, so one shader and
-// one path serve both. The shader comes in two builds: a material without a picture takes the one that
-// samples no texture (on a software renderer the samples are most of a pixel's cost). Meshes, textures and render targets are uploaded on first use and kept.
+// one path serve both. Each draw takes the shader's variant that does only what its material needs (see
+// StandardShader). Meshes, textures and render targets are uploaded on first use and kept.
 class GlRenderBackend : public RenderBackend {
 public:
     GlRenderBackend();
@@ -45,21 +46,25 @@ private:
     template <typename Resource, typename Asset, typename... Args>
     Resource& ResourceFor(const Asset& asset, const Args&... args);
     GlFramebuffer& FramebufferFor(const RenderTarget& target);
-    // Switches to the shader build the material needs, giving it the pass's view the first time.
-    const GlShaderProgram::Uniforms& UseProgram(bool textured);
-    void SetViewUniforms(const GlShaderProgram& program);
+    // The variant with `features`, in use and holding this pass's view; null when it does not build.
+    GlShaderProgram* UseVariant(unsigned features);
+    static void SetViewUniforms(const GlShaderProgram::Uniforms& u, const ViewConstants& view);
     void DrawCopies(const Mesh& mesh, const Material& material, const glm::mat4* models, const glm::vec4* colors,
                     int count, bool mirrored);
-    void ApplyMaterial(const Material& material, bool mirrored);
-    void BindTexture(int unit, const Texture* texture);
+    // False when the material's shader variant does not build: the draw is left out.
+    bool ApplyMaterial(const Material& material, bool mirrored);
+    // The lit, flat-shading and bend bits of the material's variant in this pass.
+    unsigned LightingFeatures(const Material& material) const;
+    // False when the texture is missing or has no pixels: plain white is bound instead.
+    bool BindTexture(int unit, const Texture* texture);
     void SetState(bool blend, bool depthWrite, bool cull, bool mirrored);
     void StreamInstances(const glm::mat4* models, const glm::vec4* colors, int count);
 
     std::shared_ptr<const void> token_;
-    GlShaderProgram programs_[2];  // untextured, textured
-    int current_ = -1;
-    bool viewGiven_[2] = {false, false};
+    GlShaderVariants variants_;
+    GlShaderProgram* current_ = nullptr;
     ViewConstants view_;
+    std::uint64_t pass_ = 0;
     std::unique_ptr<GlInstanceStream> stream_;
     GLuint white_ = 0;
     GlFramebuffer* passTarget_ = nullptr;

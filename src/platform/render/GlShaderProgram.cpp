@@ -29,9 +29,9 @@ GlShaderProgram::~GlShaderProgram() {
     }
 }
 
-GLuint GlShaderProgram::Compile(GLenum stage, const char* defines, const char* body, std::string& error) {
+GLuint GlShaderProgram::Compile(GLenum stage, const std::string& defines, const char* body, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {VersionLine(), defines, body};
+    const char* parts[] = {VersionLine(), defines.c_str(), body};
     glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
@@ -45,9 +45,9 @@ GLuint GlShaderProgram::Compile(GLenum stage, const char* defines, const char* b
     return shader;
 }
 
-bool GlShaderProgram::Build(bool textured, std::string& error) {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, "", StandardShader::VertexBody(), error);
-    const char* defines = textured ? "#define TEXTURED\n" : "";
+bool GlShaderProgram::Build(unsigned features, std::string& error) {
+    const std::string defines = StandardShader::Defines(features);
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, defines, StandardShader::VertexBody(), error);
     const GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, defines, StandardShader::FragmentBody(), error) : 0;
     if (!vertex || !fragment) {
         glDeleteShader(vertex);
@@ -62,7 +62,8 @@ bool GlShaderProgram::Build(bool textured, std::string& error) {
     GLint ok = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-        error = "render: the shader program does not link: " + InfoLog(program_, true);
+        error = "render: the shader program with features " + std::to_string(features) +
+                " does not link: " + InfoLog(program_, true);
         return false;
     }
     FindUniforms();
@@ -71,11 +72,10 @@ bool GlShaderProgram::Build(bool textured, std::string& error) {
 
 void GlShaderProgram::FindUniforms() {
     const auto at = [this](const char* name) { return glGetUniformLocation(program_, name); };
-    uniforms_ = {at("u_viewProjection"), at("u_curveCenter"), at("u_curveStart"),   at("u_curveStrength"),
-                 at("u_color"),          at("u_colorOverlay"), at("u_mainTex"),     at("u_texB"),
-                 at("u_ratio"),          at("u_lit"),          at("u_flatShading"), at("u_orthographic"),
-                 at("u_cameraPosition"), at("u_cameraForward"), at("u_toLight"),    at("u_lightColor"),
-                 at("u_ambientSky"),     at("u_ambientGround")};
+    uniforms_ = {at("u_viewProjection"), at("u_curveCenter"),    at("u_curveStart"),     at("u_curveStrength"),
+                 at("u_color"),          at("u_colorOverlay"),   at("u_mainTex"),        at("u_texB"),
+                 at("u_ratio"),          at("u_orthographic"),   at("u_cameraPosition"), at("u_cameraForward"),
+                 at("u_toLight"),        at("u_lightColor"),     at("u_ambientSky"),     at("u_ambientGround")};
     glUseProgram(program_);
     glUniform1i(uniforms_.mainTex, 0);
     glUniform1i(uniforms_.texB, 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/render/GlApi.h"
@@ -11,7 +12,7 @@ public:
     struct Uniforms {
         GLint viewProjection = -1, curveCenter = -1, curveStart = -1, curveStrength = -1;
         GLint color = -1, colorOverlay = -1, mainTex = -1, texB = -1, ratio = -1;
-        GLint lit = -1, flatShading = -1, orthographic = -1, cameraPosition = -1, cameraForward = -1;
+        GLint orthographic = -1, cameraPosition = -1, cameraForward = -1;
         GLint toLight = -1, lightColor = -1, ambientSky = -1, ambientGround = -1;
     };
 
@@ -20,14 +21,16 @@ public:
     GlShaderProgram& operator=(const GlShaderProgram&) = delete;
     ~GlShaderProgram();
 
-    // Builds the standard shader for the current context (desktop GL or ES); false with the compiler's log.
-    // Untextured, it samples no texture: every texel is white.
-    bool Build(bool textured, std::string& error);
+    // Builds the standard shader's variant with `features` (StandardShader's bits) for the current context
+    // (desktop GL or ES); false with the compiler's log.
+    bool Build(unsigned features, std::string& error);
     void Use() const { glUseProgram(program_); }
     const Uniforms& uniforms() const { return uniforms_; }
+    // The pass whose view uniforms the program holds: each variant takes them when a pass first uses it.
+    std::uint64_t viewPass = 0;
 
 private:
-    GLuint Compile(GLenum stage, const char* defines, const char* body, std::string& error);
+    GLuint Compile(GLenum stage, const std::string& defines, const char* body, std::string& error);
     void FindUniforms();
 
     GLuint program_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/render/StandardShader.h"
 
+#include <utility>
+
 namespace engine {
 
 const char* StandardShader::VertexBody() {
@@ -53,13 +55,9 @@ uniform float u_curveStart;
 uniform float u_curveStrength;
 uniform vec4 u_color;
 uniform vec4 u_colorOverlay;
-#ifdef TEXTURED
 uniform sampler2D u_mainTex;
 uniform sampler2D u_texB;
 uniform float u_ratio;
-#endif
-uniform int u_lit;
-uniform int u_flatShading;
 uniform int u_orthographic;
 uniform vec3 u_cameraPosition;
 uniform vec3 u_cameraForward;
@@ -73,34 +71,66 @@ layout(location = 0) out vec4 o_color;
 // A normal of the flat world turned with the world curve's slope at this point. Taken per pixel, it
 // bends a surface smoothly even where the curve has moved its corners out of one plane.
 vec3 Bend(vec3 n, vec2 xz) {
+#ifdef BEND
     vec2 away = xz - u_curveCenter;
     float distance = length(away);
     float beyond = max(0.0, distance - u_curveStart);
     vec2 slope = distance > 0.0 ? 2.0 * u_curveStrength * beyond / distance * away : vec2(0.0);
     return vec3(n.x + slope.x * n.y, n.y, n.z + slope.y * n.y);
+#else
+    return n;
+#endif
+}
+
+// An untextured material samples nothing: its texture would be plain white.
+vec4 MainTexel() {
+#ifdef MAIN_TEXTURE
+    return texture(u_mainTex, v_uv);
+#else
+    return vec4(1.0);
+#endif
 }
 
 void main() {
-#ifdef TEXTURED
-    vec4 texel = mix(texture(u_mainTex, v_uv), texture(u_texB, v_uv), u_ratio);
+#ifdef SECOND_TEXTURE
+    vec4 texel = mix(MainTexel(), texture(u_texB, v_uv), u_ratio);
 #else
-    vec4 texel = vec4(1.0);  // what the white texture gives, without two samples a pixel
+    vec4 texel = MainTexel();
 #endif
     vec4 color = u_color * v_color * texel;
+#ifdef OVERLAY
     color.rgb = mix(color.rgb, u_colorOverlay.rgb, u_colorOverlay.a);
-    if (u_lit != 0) {
-        vec3 n = u_flatShading != 0 ? cross(dFdx(v_flatWorld), dFdy(v_flatWorld)) : v_normal;
-        n = normalize(Bend(normalize(n), v_flatWorld.xz));
-        vec3 toEye = u_orthographic != 0 ? -u_cameraForward : u_cameraPosition - v_world;
-        if (dot(n, toEye) < 0.0) {
-            n = -n;
-        }
-        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-        color.rgb *= ambient + u_lightColor * max(dot(n, u_toLight), 0.0);
+#endif
+#ifdef LIT
+#ifdef FLAT_SHADING
+    vec3 n = cross(dFdx(v_flatWorld), dFdy(v_flatWorld));
+#else
+    vec3 n = v_normal;
+#endif
+    n = normalize(Bend(normalize(n), v_flatWorld.xz));
+    vec3 toEye = u_orthographic != 0 ? -u_cameraForward : u_cameraPosition - v_world;
+    if (dot(n, toEye) < 0.0) {
+        n = -n;
     }
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    color.rgb *= ambient + u_lightColor * max(dot(n, u_toLight), 0.0);
+#endif
     o_color = color;
 }
 )";
+}
+
+std::string StandardShader::Defines(unsigned features) {
+    static constexpr std::pair<unsigned, const char*> kNames[] = {
+        {kMainTexture, "MAIN_TEXTURE"}, {kSecondTexture, "SECOND_TEXTURE"}, {kOverlay, "OVERLAY"},
+        {kLit, "LIT"},                  {kFlatShading, "FLAT_SHADING"},     {kBend, "BEND"}};
+    std::string defines;
+    for (const auto& [feature, name] : kNames) {
+        if (features & feature) {
+            defines += std::string("#define ") + name + "\n";
+        }
+    }
+    return defines;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 
@@ -10,9 +11,25 @@ namespace engine {
 // (mixed with a second texture by "_Ratio"), an overlay colour, then, for lit materials, a hemisphere
 // ambient plus one directional light. Flat shading takes the face normal from the screen-space
 // derivatives of the world position, so every face is one shade whatever the mesh's normals or scale.
+//
+// The fragment stage is built in variants, one per set of features a draw needs: a software renderer runs
+// every instruction of a shader for every pixel, whatever a uniform would have skipped, so each variant
+// leaves out what its draws do not use (a variant draws the same pixels as the whole shader would).
 struct StandardShader {
     static const char* VertexBody();
     static const char* FragmentBody();
+
+    // Fragment features, one bit each.
+    static constexpr unsigned kMainTexture = 1;    // samples the main texture (else it is plain white)
+    static constexpr unsigned kSecondTexture = 2;  // mixes in the second texture by the ratio
+    static constexpr unsigned kOverlay = 4;        // an overlay colour with some alpha
+    static constexpr unsigned kLit = 8;
+    static constexpr unsigned kFlatShading = 16;   // with kLit
+    static constexpr unsigned kBend = 32;          // with kLit: the world curve turns the normal
+    static constexpr unsigned kVariantCount = 64;
+
+    // The preprocessor lines that select `features` in the bodies.
+    static std::string Defines(unsigned features);
 
     // Vertex attribute locations.
     static constexpr int kPosition = 0;
