@@ -4,6 +4,7 @@
 // Needs a display: run it under xvfb-run on a machine without one.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -176,6 +177,20 @@ void BM_TuftBaselineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TuftBaselineFrame)->Args({540, 960})->Args({1080, 1920})->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
+// Nine tufts of every ten, spread over the whole field, so every draw batch keeps a few; then the bursts
+// they set off die down.
+void ClearNineOfTen(engine::Application& app) {
+    GrassController& grass = *StaticHelper::grassController;
+    for (int i = 0; i < grass.GetTotalObjects(); ++i) {
+        if (i % 10 != 0) {
+            grass.DestroyGrass(i);
+        }
+    }
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        app.Step();
+    }
+}
+
 void BM_SnowWindowFrameCleared90(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     std::string error;
@@ -184,21 +199,44 @@ void BM_SnowWindowFrameCleared90(benchmark::State& state) {
         state.SkipWithError(("the game did not start in a window (try xvfb-run): " + error).c_str());
         return;
     }
-    // Nine tufts of every ten, spread over the whole field, so every draw batch keeps a few.
-    GrassController& grass = *StaticHelper::grassController;
-    for (int i = 0; i < grass.GetTotalObjects(); ++i) {
-        if (i % 10 != 0) {
-            grass.DestroyGrass(i);
-        }
-    }
-    for (int frame = 0; frame < kSettleFrames; ++frame) {
-        app->Step();
-    }
+    ClearNineOfTen(*app);
     const double median = MeasureFrames(state, *app);
     if (fullSnowMs.contains(width)) {
         state.SetLabel("over the full-snow frame: " + Ratio(median / fullSnowMs[width]) + " (goal: <= 0.3x)");
     }
 }
 BENCHMARK(BM_SnowWindowFrameCleared90)->Args({540, 960})->Args({1080, 1920})->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// The same stage with its snow laid out densely, about as many tufts as the snow benchmarks' field: there the
+// snow is most of the frame, so what clearing saves shows. Third argument 1: nine tufts of ten cleared.
+constexpr int kDenseTufts = 40000;
+double denseFullMs = 0.0;
+
+void BM_SnowWindowFrameDense(benchmark::State& state) {
+    const bool cleared = state.range(2) != 0;
+    std::string error;
+    auto app = StartOnLargestStage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), error);
+    if (!app) {
+        state.SkipWithError(("the game did not start in a window (try xvfb-run): " + error).c_str());
+        return;
+    }
+    GrassController& grass = *StaticHelper::grassController;
+    grass.distance *= std::sqrt(static_cast<float>(grass.GetTotalObjects()) / kDenseTufts);
+    grass.SpawnGrassOnAreas();
+    if (cleared) {
+        ClearNineOfTen(*app);
+    } else {
+        for (int frame = 0; frame < kSettleFrames; ++frame) {
+            app->Step();
+        }
+    }
+    const double median = MeasureFrames(state, *app);
+    if (!cleared) {
+        denseFullMs = median;
+    } else if (denseFullMs > 0.0) {
+        state.SetLabel("over the dense full-snow frame: " + Ratio(median / denseFullMs) + " (goal: <= 0.3x)");
+    }
+}
+BENCHMARK(BM_SnowWindowFrameDense)->Args({540, 960, 0})->Args({540, 960, 1})->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
