@@ -61,10 +61,7 @@ TEST_F(GameWinMenuTest, TheNoThanksLinkBecomesClickableAfterItsDelay) {
         Win(2);
         const float took = SecondsUntil([this] { return NoThanksClickable(); }, 10.0f);
         EXPECT_NEAR(took, c.clickableAt, 2.5f * kFrame) << c.delay;
-        scene().Destroy(director->gameObject());
-        scene().Destroy(*canvas);
-        director = nullptr;
-        Frames(1);
+        Unbuild();
     }
 }
 

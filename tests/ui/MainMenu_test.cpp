@@ -57,9 +57,7 @@ TEST_F(MainMenuTest, BeforeTheFirstLevelIsDoneOnlyTheHintAndThePlayAreaShow) {
         EXPECT_EQ(menu().LevelText->gameObject().activeSelf(), c.rest) << c.level;
         EXPECT_EQ(menu().Settings->activeSelf(), c.rest) << c.level;
         EXPECT_EQ(menu().Customize->gameObject().activeSelf(), c.rest) << c.level;
-        engine::Scenes().ActiveScene()->Destroy(director->gameObject());
-        engine::Scenes().ActiveScene()->Destroy(*menu().gameObject().parent());
-        Frames(1);
+        Unbuild();
     }
 }
 

@@ -48,6 +48,15 @@ protected:
         }
     }
 
+    // Takes the screens away again, the registry emptied first as a scene going away does; a frame runs.
+    void Unbuild() {
+        StaticHelper::Clear();
+        scene().Destroy(director->gameObject());
+        scene().Destroy(*canvas);
+        director = nullptr;
+        Frames(1);
+    }
+
     // A plain panel for a screen that is still one, named after its place in the set.
     template <typename T>
     void Plain(T*& field) {
