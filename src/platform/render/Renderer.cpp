@@ -161,8 +161,10 @@ void Renderer::RenderPass(Camera& camera) {
 
 void Renderer::Collect(const Camera& camera, const glm::mat4& view) {
     list_.Clear();
-    CollectRenderers(camera, view);
+    // Queued draws (the snow field's instances) go first: they stand on the large surfaces the renderers
+    // draw, and the depth test then rejects those surfaces' pixels under them instead of shading them twice.
     CollectQueued(camera, view);
+    CollectRenderers(camera, view);
     CollectTrails(camera, view);
     CollectParticles(camera, view);
     list_.Sort();
