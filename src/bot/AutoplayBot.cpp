@@ -164,8 +164,10 @@ void AutoplayBot::Drive(Car& car, const GrassController& field) {
     const SteeringPlanner::Decision decision = planner_.Choose(situation, snow_, ground_);
     plan_ = decision.plan;
     planStart_ = situation.now;
-    if (!car.started && plan_.FirstInput() == 0) {
-        finger_.Tap(AutoplayFinger::SteeringPoint(-1));  // any touch starts the engine; a tap keeps it straight
+    if (!car.started) {
+        // Any touch starts the engine, a tap keeps it straight; a held side could be the press that takes
+        // the title screen away instead, and the car would wait for the next one.
+        finger_.Tap(AutoplayFinger::SteeringPoint(-1));
         steering = 0;
         return;
     }

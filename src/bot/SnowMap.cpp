@@ -9,16 +9,12 @@
 
 namespace {
 
-// Whether the cell `dx`, `dz` cells away is a neighbour: within SnowMap::NEIGHBOURHOOD, and not the cell itself.
-constexpr bool Neighbour(int dx, int dz) {
-    return (dx != 0 || dz != 0) && dx * dx + dz * dz <= SnowMap::NEIGHBOURHOOD * SnowMap::NEIGHBOURHOOD;
-}
-
+// The neighbours of a cell amid the map.
 constexpr int Neighbours() {
     int cells = 0;
     for (int dx = -SnowMap::NEIGHBOURHOOD; dx <= SnowMap::NEIGHBOURHOOD; ++dx) {
         for (int dz = -SnowMap::NEIGHBOURHOOD; dz <= SnowMap::NEIGHBOURHOOD; ++dz) {
-            cells += Neighbour(dx, dz) ? 1 : 0;
+            cells += SnowMap::Neighbour(dx, dz) ? 1 : 0;
         }
     }
     return cells;
@@ -116,6 +112,7 @@ void SnowMap::Rebuild(const GrassController& field) {
     blockRows_ = (rows_ + BLOCK - 1) / BLOCK;
     blocks_.assign(static_cast<std::size_t>(blockColumns_) * blockRows_, 0);
     RecountAll(*removed);
+    total_ = remaining_;
 }
 
 void SnowMap::Recount(int cell, const std::vector<bool>& removed) {
@@ -141,24 +138,17 @@ void SnowMap::RecountAll(const std::vector<bool>& removed) {
 }
 
 void SnowMap::AddToNeighbours(int cell, int change) {
-    if (change == 0) {
-        return;
-    }
-    const int x = cell / rows_, z = cell % rows_;
-    for (int dx = -NEIGHBOURHOOD; dx <= NEIGHBOURHOOD; ++dx) {
-        for (int dz = -NEIGHBOURHOOD; dz <= NEIGHBOURHOOD; ++dz) {
-            const bool inside = x + dx >= 0 && x + dx < columns_ && z + dz >= 0 && z + dz < rows_;
-            if (inside && Neighbour(dx, dz)) {
-                neighbours_[(x + dx) * rows_ + z + dz] += change;
-            }
-        }
+    if (change != 0) {
+        ForEachNeighbour(cell, [&](int neighbour) { neighbours_[neighbour] += change; });
     }
 }
 
-float SnowMap::Weight(int cell) const {
+float SnowMap::Weight(int cell) const { return WeightWithout(cell, 0); }
+
+float SnowMap::WeightWithout(int cell, int lost) const {
     // A cell amid snow has about one tuft in each of its neighbours.
     constexpr float full = static_cast<float>(Neighbours());
-    const float alone = std::max(0.0f, 1.0f - static_cast<float>(neighbours_[cell]) / full);
+    const float alone = std::clamp(1.0f - static_cast<float>(neighbours_[cell] - lost) / full, 0.0f, 1.0f);
     // Squared: a tuft at the edge of the snow gains a little, one left on its own a lot.
     return static_cast<float>(counts_[cell]) * (1.0f + LONE_BONUS * alone * alone);
 }

@@ -26,6 +26,8 @@ public:
     void Sync(const GrassController& field, const glm::vec2& around, float radius);
 
     int Remaining() const { return remaining_; }
+    // The snow the layout started with.
+    int Total() const { return total_; }
     bool Empty() const { return remaining_ <= 0; }
     // The rectangle the cells cover (world x, z); empty without snow.
     glm::vec2 lo() const { return origin_; }
@@ -38,6 +40,24 @@ public:
     // The cell's snow, each tuft counting more the fewer stand around it: a tuft left alone costs a trip
     // of its own later, so it is worth clearing while the car is near.
     float Weight(int cell) const;
+    // The weight the cell would have with `lost` more tufts gone from its neighbours.
+    float WeightWithout(int cell, int lost) const;
+    // Whether the cell `dx`, `dz` cells away from another is its neighbour.
+    static constexpr bool Neighbour(int dx, int dz) {
+        return (dx != 0 || dz != 0) && dx * dx + dz * dz <= NEIGHBOURHOOD * NEIGHBOURHOOD;
+    }
+    // Every neighbour of the cell: visit(neighbour).
+    template <typename Visit>
+    void ForEachNeighbour(int cell, Visit&& visit) const {
+        const int x = cell / rows_, z = cell % rows_;
+        for (int dx = std::max(-NEIGHBOURHOOD, -x); dx <= std::min(NEIGHBOURHOOD, columns_ - 1 - x); ++dx) {
+            for (int dz = std::max(-NEIGHBOURHOOD, -z); dz <= std::min(NEIGHBOURHOOD, rows_ - 1 - z); ++dz) {
+                if (Neighbour(dx, dz)) {
+                    visit((x + dx) * rows_ + z + dz);
+                }
+            }
+        }
+    }
     // Where the cell's remaining tufts stand on average (its centre when none is left).
     glm::vec2 Centroid(int cell) const { return centroids_[cell]; }
     glm::vec2 Centre(int cell) const;
@@ -87,6 +107,7 @@ private:
     std::uint64_t layout_ = 0;
     int destroyed_ = -1;  // the field's count when the map last agreed with it
     int remaining_ = 0;
+    int total_ = 0;
     glm::vec2 origin_{0.0f};
     int columns_ = 0;  // along x
     int rows_ = 0;     // along z

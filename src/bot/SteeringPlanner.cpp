@@ -66,17 +66,19 @@ SteeringPlanner::Decision SteeringPlanner::Choose(const Situation& situation, co
         stamps_.assign(cells, 0);
     }
     bestOutcome_ = {false, -std::numeric_limits<float>::infinity()};
+    // The last tufts are few and far between: each one missed costs a loop, so the search looks harder.
+    const int more = snow.Remaining() <= LAST_SHARE * static_cast<float>(snow.Total()) ? LAST_SEARCH : 1;
     if (kept_) {
         const Plan again = Shifted(*kept_, situation.now - keptAt_);
         Consider(again, situation, snow, ground);
-        for (int i = 0; i < VARIATIONS; ++i) {
+        for (int i = 0; i < VARIATIONS * more; ++i) {
             Consider(Vary(again), situation, snow, ground);
         }
     }
     for (const Plan& plan : SimplePlans()) {
         Consider(plan, situation, snow, ground);
     }
-    for (int i = 0; i < FRESH_PLANS; ++i) {
+    for (int i = 0; i < FRESH_PLANS * more; ++i) {
         Consider(Fresh(), situation, snow, ground);
     }
     kept_ = best_;
@@ -243,6 +245,7 @@ SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situa
         std::fill(stamps_.begin(), stamps_.end(), 0);
         stamp_ = 1;
     }
+    fringe_.clear();
     Drive drive{situation.model.Now()};
     CarMotionModel::Step(drive.car, situation.model, drive.car.input, situation.latency);
     MakeMoves(drive, plan, situation, snow, ground);
@@ -251,6 +254,7 @@ SteeringPlanner::Outcome SteeringPlanner::Evaluate(const Plan& plan, const Situa
     if (!SpinOut(drive, plan, situation, snow, ground)) {
         drive.least = std::min(drive.least, LOST_FOR_SURE);
     }
+    drive.cleared -= STRANDING_COST * Stranded(snow);
     if (drive.least < 0.0f) {
         return {false, UNSAFE + drive.least * 1e3f + drive.cleared * 1e-3f};
     }
@@ -267,13 +271,37 @@ float SteeringPlanner::Swept(const SnowMap& snow, const CarMotionModel::State& s
         return 0.0f;
     }
     float count = 0.0f;
-    snow.ForEachCellNear(at, plough.reach + CELL_REACH, [&](int cell, int n) {
-        if (n > 0 && stamps_[cell] != stamp_ && glm::distance(snow.Centroid(cell), at) <= plough.reach * SURE_REACH) {
+    const float sure = plough.reach * SURE_REACH;
+    snow.ForEachCellNear(at, std::max(plough.reach, sure + FRINGE) + CELL_REACH, [&](int cell, int n) {
+        if (n <= 0 || stamps_[cell] == stamp_) {
+            return;
+        }
+        const float distance = glm::distance(snow.Centroid(cell), at);
+        if (distance <= sure) {
             stamps_[cell] = stamp_;
             count += snow.Weight(cell);
+        } else if (distance <= sure + FRINGE) {
+            fringe_.push_back(cell);
         }
     });
     return count;
+}
+
+// The weight the plan's clearing adds to the snow beside its path, each cell counted once.
+float SteeringPlanner::Stranded(const SnowMap& snow) {
+    std::sort(fringe_.begin(), fringe_.end());
+    fringe_.erase(std::unique(fringe_.begin(), fringe_.end()), fringe_.end());
+    float added = 0.0f;
+    for (int cell : fringe_) {
+        if (stamps_[cell] == stamp_) {
+            continue;  // cleared further on
+        }
+        int lost = 0;
+        snow.ForEachNeighbour(cell, [&](int neighbour) { lost += stamps_[neighbour] == stamp_ ? snow.Count(neighbour) : 0; });
+        added += snow.WeightWithout(cell, lost) - snow.Weight(cell);
+    }
+    fringe_.clear();
+    return added;
 }
 
 float SteeringPlanner::TerminalCost(const CarMotionModel::State& s, const Plough& plough, const glm::vec2& target) {

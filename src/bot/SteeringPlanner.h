@@ -17,7 +17,8 @@ class SnowMap;
 // metres from full speed. So every plan is a few steering moves (hold a side, or none, for a while) and
 // then a side held until the car spins, and a plan that does not bring the car to that standstill on the
 // ground and clear of obstacles ranks below every plan that does. A plan is worth the snow it clears,
-// sooner counting more and a tuft that would be left on its own much more, less the way it leaves to the target snow (from where its moves end, or the
+// sooner counting more and a tuft that would be left on its own much more, less the weight its clearing
+// adds to the snow it leaves beside its path, less the way it leaves to the target snow (from where its moves end, or the
 // closest its plough passes by), less a price for every metre it runs short of the room the forecast's
 // doubt asks for. Only the winner's first moves are driven; it is kept and refined from look to look:
 // each look tries it again from where the car really is, a few variations of it, a fixed set of simple
@@ -37,17 +38,28 @@ public:
     // follows the forecast, and drifts from it the further it looks.
     static constexpr float LEAST_DOUBT = 0.1f;
     static constexpr float DOUBT_PER_SECOND = 0.25f;
-    static constexpr float DOUBT_COST = 100.0f;  // tufts a metre of room short of that costs
+    // Tufts a metre of room short of that costs: as much as the weightiest snow of a few cells (a tuft
+    // left on its own weighs as much as some 45 amid snow, SnowMap::Weight), so no prize of snow is worth a
+    // close shave.
+    static constexpr float DOUBT_COST = 900.0f;
     // Tufts a metre of way to the target is worth: the way left where the plan's moves end, or the closest
     // the plough passes by it, if nearer.
     static constexpr float TERMINAL_WEIGHT = 8.0f;
     // The share of the plough's reach within which a plan counts snow as cleared: the car drifts from the
     // forecast, and a tuft the plan only grazes is often left standing on its own.
     static constexpr float SURE_REACH = 0.8f;
+    // Metres beyond that within which snow left standing loses neighbours to the plan's clearing, and the
+    // tufts a plan costs per unit of weight (SnowMap::Weight) it so adds to the snow it leaves: a plan that
+    // strands tufts beside its path pays now for the trip they will take later.
+    static constexpr float FRINGE = 1.5f;
+    static constexpr float STRANDING_COST = 1.15f;
     static constexpr float BRAKE_WEIGHT = 0.5f;     // the spin-out's snow counts less: it is only a fallback
     static constexpr float KEEP_BONUS = 3.0f;       // tufts: holding on beats a change of equal worth
     static constexpr int VARIATIONS = 8;            // variations of the kept plan tried per look
     static constexpr int FRESH_PLANS = 4;           // plans made up afresh per look
+    // Once only this share of the field's snow is left, the search tries this many times the plans.
+    static constexpr float LAST_SHARE = 0.05f;
+    static constexpr int LAST_SEARCH = 3;
     static constexpr int MOST_MOVES_PER_PLAN = 3;
 
     // Where the clearing volume sits in front of the car's origin and how far it reaches on the ground.
@@ -115,6 +127,7 @@ private:
     Move AnyMove();
     static Plan Shifted(const Plan& plan, float elapsed);
     float Swept(const SnowMap& snow, const CarMotionModel::State& s, const Plough& plough);
+    float Stranded(const SnowMap& snow);
     static float TerminalCost(const CarMotionModel::State& s, const Plough& plough, const glm::vec2& target);
 
     std::optional<Plan> kept_;
@@ -124,4 +137,5 @@ private:
     std::minstd_rand random_{20240611u};  // its own, so the bot leaves the game's random numbers alone
     std::vector<std::uint32_t> stamps_;    // per snow cell: the plan that counted it last
     std::uint32_t stamp_ = 0;
+    std::vector<int> fringe_;  // the cells beside the path of the plan being weighed, maybe left standing
 };

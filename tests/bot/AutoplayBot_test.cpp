@@ -282,6 +282,7 @@ TEST_F(SnowMapTest, ATuftWeighsMoreTheFewerStandAroundIt) {
     const int corner = snow.CellAt({3.9f, 3.9f});
     ASSERT_EQ(snow.Count(amid), 1);
     EXPECT_FLOAT_EQ(snow.Weight(amid), 1.0f) << "a tuft amid snow is a tuft";
+    EXPECT_FLOAT_EQ(snow.WeightWithout(amid, 1000), 1.0f + SnowMap::LONE_BONUS) << "with its neighbours gone";
     EXPECT_GT(snow.Weight(edge), snow.Weight(amid));
     EXPECT_GT(snow.Weight(corner), snow.Weight(edge));
     EXPECT_LT(snow.Weight(corner), 0.5f * (1.0f + SnowMap::LONE_BONUS)) << "the corner still has company";
@@ -299,6 +300,7 @@ TEST_F(SnowMapTest, ATuftWeighsMoreTheFewerStandAroundIt) {
     }
     snow.Sync(field, {0, 0}, 5.0f);
     ASSERT_EQ(snow.Remaining(), field.GetRemainingObjects());
+    EXPECT_EQ(snow.Total(), field.GetTotalObjects()) << "the snow the layout started with";
     ASSERT_EQ(snow.Count(amid), 1) << "the middle tuft stays";
     EXPECT_FLOAT_EQ(snow.Weight(amid), 1.0f + SnowMap::LONE_BONUS) << "counted from the cells cleared around it";
     EXPECT_FLOAT_EQ(snow.Weight(edge), 0.0f) << "no snow, no weight";

@@ -73,7 +73,7 @@ TEST_F(StageDriveTest, AStageThatCannotBeReadIsReportedAsNotBuilt) {
     EXPECT_NE(drive.Report().find("not built"), std::string::npos) << drive.Report();
 }
 
-// About 30 s of CPU: every stage twice (the first car at its first and its top tier) and 30 turning circles.
+// About 35 s of CPU: every stage twice (the first car at its first and its top tier) and 30 turning circles.
 TEST_F(StageDriveTest, EveryStageOfTheContentMeetsTheGoals) {
     const ContentDrive drive = ContentDrive::Measure(engine::Paths::ContentDir(), "", [](const ContentDrive::StageRun& run) {
         std::cout << run.file << ": " << run.first.Report() << " | top tier: " << run.top.Report() << "\n";
@@ -81,11 +81,7 @@ TEST_F(StageDriveTest, EveryStageOfTheContentMeetsTheGoals) {
     ASSERT_EQ(drive.stages.size(), ContentDrive::StageFiles(engine::Paths::ContentDir()).size());
     std::string broken;
     for (const StageProblem& problem : StageGoals::Check(drive, StageGoals::Rules{})) {
-        // The last 5 % is the bot's hunt for stray tufts, 5 to 10 s on any field whatever its shape: the
-        // table in docs/stages.md follows it, the content cannot meet it alone.
-        if (problem.field != StageGoals::kLastShareRule) {
-            broken += problem.Text() + "\n";
-        }
+        broken += problem.Text() + "\n";
     }
     EXPECT_TRUE(broken.empty()) << broken;
 }

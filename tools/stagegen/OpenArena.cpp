@@ -53,33 +53,36 @@ void OpenArena::Field(StageLayout& stage, int difficulty, int variant) {
 }
 
 void OpenArena::Snow(StageLayout& stage, int difficulty, int variant) {
-    // About 400 to 550 tufts each: 15 to 30 s for the bot, stragglers included. Every pattern has snow
+    // About 320 to 530 tufts each: 10 to 50 s for the bot, stragglers included. Every pattern has snow
     // straight ahead of the start, so the first tap clears some.
     const float spread = 1.0f + 0.5f * static_cast<float>(difficulty);  // harder: patches further apart
     const glm::vec2 c(0, kSnowCentreZ + SnowShift(variant));
     const float m = Mirror(variant);
+    // The first difficulties' patches keep half a metre further in: a new player's stage is over sooner.
+    const float inset = difficulty <= 1 ? 0.5f : 0.0f;
+    const auto patch = [&](const Footprint& shape) { stage.SnowPath(shape.Grown(-inset)); };
     switch (variant % 6) {
         case 0:
-            stage.SnowPath(F::Disc(c, 6.0f));
+            patch(F::Disc(c, 6.0f));
             break;
         case 1:
-            stage.SnowPath(F::Rect(c + glm::vec2(m, 0), {10, 12}));
+            patch(F::Rect(c + glm::vec2(m, 0), {10, 12}));
             break;
         case 2:
-            stage.SnowPath(F::Disc(c + glm::vec2(m * (-2.5f - spread * 0.5f), -3), 4.5f));
-            stage.SnowPath(F::Disc(c + glm::vec2(m * (5.0f + spread), 5), 4.5f));
+            patch(F::Disc(c + glm::vec2(m * (-2.5f - spread * 0.5f), -3), 4.5f));
+            patch(F::Disc(c + glm::vec2(m * (5.0f + spread), 5), 4.5f));
             break;
         case 3:
-            stage.SnowPath(F::Disc(c + glm::vec2(-5.0f - spread, -3), 3.5f));
-            stage.SnowPath(F::Disc(c + glm::vec2(5.0f + spread, -3), 3.5f));
-            stage.SnowPath(F::Disc(c + glm::vec2(m, 4.0f + spread), 3.5f));
+            patch(F::Disc(c + glm::vec2(-5.0f - spread, -3), 3.5f));
+            patch(F::Disc(c + glm::vec2(5.0f + spread, -3), 3.5f));
+            patch(F::Disc(c + glm::vec2(m, 4.0f + spread), 3.5f));
             break;
         case 4:
-            stage.SnowPath(F::Rect(c, {12, 8}, 30.0f * m));
+            patch(F::Rect(c, {12, 8}, 30.0f * m));
             break;
         default:
-            stage.SnowPath(F::Disc(c + glm::vec2(m * 1.5f, -2.0f - spread * 0.5f), 5.0f));
-            stage.SnowPath(F::Disc(c + glm::vec2(m * -2.0f, 5.5f + spread * 0.5f), 3.0f));
+            patch(F::Disc(c + glm::vec2(m * 1.5f, -2.0f - spread * 0.5f), 5.0f));
+            patch(F::Disc(c + glm::vec2(m * -2.0f, 5.5f + spread * 0.5f), 3.5f));
             break;
     }
 }
