@@ -1,5 +1,5 @@
 // Levels 1 to 25 from a fresh start, played headless by the autoplay bot with the menus clicked through by the
-// tests' pilot (no deaths caused): the wall time against the goal of 60 s, and how many times faster than
+// tests' pilot (no deaths caused): the wall time against the goal of 45 s, and how many times faster than
 // real time the game ran. The game binary runs as its own process, driven through its automation driver.
 #include <chrono>
 #include <filesystem>
@@ -19,7 +19,7 @@ using testing_support::GameProcess;
 using testing_support::SoakPilot;
 
 constexpr int kLevels = 25;
-constexpr double kGoalSeconds = 60.0;
+constexpr double kGoalSeconds = 45.0;
 
 void BM_AutoplayLevels1To25(benchmark::State& state) {
     const ScratchFolder scratch("snowsweep-bench-autoplay-" + std::to_string(getpid()));
@@ -46,7 +46,7 @@ void BM_AutoplayLevels1To25(benchmark::State& state) {
         state.counters["bot_deaths"] = pilot.counted("deaths of the bot's own");
         state.counters["stages_cleared_by_key"] = pilot.counted("stages cleared with E after the bot stalled") +
                                                   pilot.counted("stages cleared with E on a level the bot kept failing");
-        state.SetLabel("wall time vs the 60 s goal: " + std::to_string(wall / kGoalSeconds).substr(0, 4) + "x");
+        state.SetLabel("wall time vs the 45 s goal: " + std::to_string(wall / kGoalSeconds).substr(0, 4) + "x");
     }
 }
 BENCHMARK(BM_AutoplayLevels1To25)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
