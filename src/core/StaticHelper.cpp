@@ -145,10 +145,7 @@ void LinkBot(engine::Scene& scene) {
         bot->snowField = StaticHelper::grassController;
         bot->player = StaticHelper::player;
         bot->snowmen = StaticHelper::snowmanSpawner;
-        bot->shownScreen = nullptr;
-        if (const UIDirector* director = StaticHelper::uiDirector) {
-            bot->shownScreen = [director] { return director->screen(); };
-        }
+        bot->shownScreen = [] { return StaticHelper::uiDirector ? StaticHelper::uiDirector->screen() : std::string(); };
     }
 }
 
