@@ -14,7 +14,7 @@
 #include "bot/SnowMap.h"
 #include "bot/SnowTarget.h"
 #include "bot/SteeringPlanner.h"
-#include "core/GamePrefabTypes.h"
+#include "core/FreshGameState.h"
 #include "core/StaticHelper.h"
 #include "platform/app/DriverError.h"
 #include "platform/app/Engine.h"
@@ -27,13 +27,10 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenManager.h"
-#include "snow/Audio.h"
-#include "snow/AudioManager.h"
 #include "snow/GrassController.h"
 #include "snow/GrassDestroyer.h"
 #include "support/GameDataTest.h"
 #include "vehicle/Car.h"
-#include "vehicle/Effects.h"
 #include "vehicle/Player.h"
 
 namespace {
@@ -51,12 +48,7 @@ protected:
         engine::Physics().Reset();
         engine_ = std::make_unique<engine::Engine>();  // a fresh one: the physics steps with the last one installed
         engine::Physics().Install(*engine_);
-        Audio::ResetShuttingDownForTests();
-        AudioManager::ResetShuttingDownForTests();
-        Effects::ResetShuttingDownForTests();
-        GamePrefabTypes::Register();
-        engine::Device::Reset();
-        engine::Input::Reset();
+        FreshGameState::Reset();
         AutoplayScreens::Clear();
         AutoplayBot::SetOn(false);
         engine::Scenes().Register("BotWorld", [] { return std::vector<engine::SceneManager::BuildStep>{}; });

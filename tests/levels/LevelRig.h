@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GamePrefabTypes.h"
+#include "core/FreshGameState.h"
 #include "core/StaticHelper.h"
 #include "levels/GameController.h"
 #include "levels/Level.h"
@@ -12,19 +12,15 @@
 #include "levels/Stage.h"
 #include "levels/StageAnimator.h"
 #include "levels/StageTests.h"
-#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
-#include "snow/Audio.h"
-#include "snow/AudioManager.h"
 #include "snow/GrassController.h"
 #include "vehicle/CameraController.h"
 #include "vehicle/CameraFollow.h"
 #include "vehicle/Car.h"
 #include "vehicle/CarRig.h"
-#include "vehicle/Effects.h"
 #include "vehicle/Player.h"
 
 // A game scene cut down to the level flow: the snow field, the player with the content's car, the camera
@@ -38,12 +34,7 @@ protected:
 
     void SetUp() override {
         CarRig::SetUp();
-        Audio::ResetShuttingDownForTests();
-        AudioManager::ResetShuttingDownForTests();
-        Effects::ResetShuttingDownForTests();
-        GamePrefabTypes::Register();
-        engine::Device::Reset();
-        engine::Input::Reset();
+        FreshGameState::Reset();
         StaticHelper::Clear();
         BuildCamera();
         grass = &scene().CreateObject("GrassController").AddComponent<GrassController>();

@@ -1,17 +1,13 @@
 #include "DriveScene.h"
 
 #include "bot/AutoplayBot.h"
-#include "core/GamePrefabTypes.h"
+#include "core/FreshGameState.h"
 #include "core/StaticHelper.h"
-#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenManager.h"
-#include "snow/Audio.h"
-#include "snow/AudioManager.h"
-#include "vehicle/Effects.h"
 
 namespace {
 
@@ -22,12 +18,7 @@ constexpr const char* kSceneName = "StageDrive";
 DriveScene::DriveScene() {
     engine::Physics().Reset();
     engine::Physics().Install(engine_);
-    Audio::ResetShuttingDownForTests();
-    AudioManager::ResetShuttingDownForTests();
-    Effects::ResetShuttingDownForTests();
-    GamePrefabTypes::Register();
-    engine::Device::Reset();
-    engine::Input::Reset();
+    FreshGameState::Reset();
     engine::Random::Seed(kSeed);  // the tufts' offsets and the car's spin-out side: the same drive every run
     engine::Scenes().Register(kSceneName, [] { return std::vector<engine::SceneManager::BuildStep>{}; });
     engine::Scenes().LoadScene(kSceneName);
